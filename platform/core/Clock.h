@@ -1,0 +1,39 @@
+// The wall clock as the game reads it (gettimeofday, time, localtime, mktime).
+// Real by default; tests and the runner switch it to a virtual clock that only
+// moves when told to. The local time zone is a fixed offset from universal
+// time, taken from the system at start and settable.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace engine::wallclock {
+
+// Microseconds since the epoch.
+int64_t nowMicros();
+// Milliseconds since the epoch (gettimeofday: seconds * 1000 + micros / 1000).
+int64_t nowMillis();
+// Whole seconds since the epoch (time()).
+int64_t nowSeconds();
+
+// Broken-down local time of an instant in seconds (localtime).
+std::tm localTime(int64_t seconds);
+// Broken-down universal time (gmtime).
+std::tm universalTime(int64_t seconds);
+// Seconds of a broken-down local time, normalising out-of-range fields (mktime).
+int64_t makeLocalTime(std::tm local);
+
+// Switches to a virtual clock standing at the given instant.
+void useVirtualClock(int64_t startMillis);
+void useRealClock();
+bool isVirtual();
+void setVirtualMillis(int64_t millis);
+void advanceMicros(int64_t micros);
+void advanceMillis(int64_t millis);
+void advanceSeconds(double seconds);
+
+// Offset of local time from universal time, in seconds (east positive).
+void setTimeZoneOffsetSeconds(int offset);
+int timeZoneOffsetSeconds();
+
+}  // namespace engine::wallclock
