@@ -55,5 +55,13 @@ T* createAutoreleased(Args&&... args) {
 }  // namespace engine
 
 // Declares `static T* create()` calling `init()`.
-#define ENGINE_CREATE_FUNC(T) \
-    static T* create() { return ::engine::createAutoreleased<T>(); }
+#define ENGINE_CREATE_FUNC(T)          \
+    static T* create() {                \
+        T* object = new T();            \
+        if (object->init()) {           \
+            object->autorelease();      \
+            return object;              \
+        }                               \
+        delete object;                  \
+        return nullptr;                 \
+    }

@@ -1,0 +1,209 @@
+#include "app/Runner.h"
+
+#include <cxxabi.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+#include "app/HostApplication.h"
+#include "app/SceneDump.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Director.h"
+#include "platform/core/GLView.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace runner {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    std::string full = status == 0 && out ? out.get() : name;
+    const size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+bool parseSize(const std::string& text, float& w, float& h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    w = std::strtof(text.substr(0, x).c_str(), nullptr);
+    h = std::strtof(text.substr(x + 1).c_str(), nullptr);
+    return w > 0 && h > 0;
+}
+
+std::string defaultWritablePath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base = xdg && *xdg ? xdg : std::string(home && *home ? home : "/tmp") + "/.local/share";
+    return base + "/tesso-runner/";
+}
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty();
+}
+
+}  // namespace
+
+std::string runningSceneName() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "";
+    engine::Node* main = scene->getMainLayer();
+    return demangle(typeid(*main).name());
+}
+
+bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--frame") {
+            if (!value(v)) return false;
+            if (!parseSize(v, out.frameWidth, out.frameHeight)) {
+                error = "--frame wants WIDTHxHEIGHT in pixels, got '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--lang") {
+            if (!value(out.language)) return false;
+        } else if (arg == "--writable") {
+            if (!value(out.writablePath)) return false;
+        } else if (arg == "--resources") {
+            if (!value(out.resourcePath)) return false;
+        } else if (arg == "--script") {
+            if (!value(out.scriptPath)) return false;
+        } else if (arg == "--help" || arg == "-h") {
+            error = "usage: tesso_runner [--frame 1080x1920] [--lang zh] [--writable DIR] [--resources DIR] "
+                    "[--script FILE]";
+            return false;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (out.writablePath.empty()) out.writablePath = defaultWritablePath();
+    if (out.writablePath.back() != '/') out.writablePath += '/';
+    return true;
+}
+
+Runner::Runner(const Options& options) : _options(options) { installCommands(); }
+
+void Runner::reportSceneChange() {
+    const std::string name = runningSceneName();
+    if (name.empty() || name == _lastScene) return;
+    _lastScene = name;
+    std::printf("t=%.2f scene=%s\n", engine::Director::getInstance()->getTotalTime(), name.c_str());
+    std::fflush(stdout);
+}
+
+void Runner::advance(double seconds) {
+    engine::Director* director = engine::Director::getInstance();
+    int frames = static_cast<int>(seconds / kFrame + 0.5);
+    for (int i = 0; i < frames && !director->isEnded(); ++i) {
+        director->stepFrame(kFrame);
+        reportSceneChange();
+    }
+}
+
+void Runner::installCommands() {
+    addCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
+        double seconds = 0;
+        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
+            error = "wait wants one number of seconds";
+            return false;
+        }
+        advance(seconds);
+        return true;
+    });
+    addCommand("dump", [](const std::vector<std::string>&, std::string&) {
+        std::cout << dumpScene(engine::Director::getInstance()->getRunningScene());
+        return true;
+    });
+    addCommand("quit", [this](const std::vector<std::string>&, std::string&) {
+        _quit = true;
+        return true;
+    });
+    addCommand("background", [this](const std::vector<std::string>& args, std::string& error) {
+        double seconds = 0;
+        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
+            error = "background wants one number of seconds";
+            return false;
+        }
+        engine::Application* app = engine::Application::getInstance();
+        if (!app) {
+            error = "no application";
+            return false;
+        }
+        app->applicationDidEnterBackground();
+        engine::wallclock::advanceSeconds(seconds);
+        advance(seconds);  // the frame loop is stopped meanwhile: no frame time passes
+        app->applicationWillEnterForeground();
+        return true;
+    });
+}
+
+int Runner::playScript(std::istream& in, const std::string& sourceName) {
+    std::string line;
+    int number = 0;
+    while (!_quit && std::getline(in, line)) {
+        ++number;
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string name;
+        if (!(words >> name)) continue;
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        auto it = _commands.find(name);
+        std::string error;
+        if (it == _commands.end()) error = "unknown command '" + name + "'";
+        else if (it->second(args, error)) continue;
+        std::fprintf(stderr, "%s:%d: %s\n", sourceName.c_str(), number, error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Runner::run() {
+    mkdir(_options.writablePath.c_str(), 0755);
+    engine::wallclock::useVirtualClock(engine::wallclock::nowMillis());
+    engine::GLView::setDefaultFrameSize({_options.frameWidth, _options.frameHeight});
+    engine::Application::setDeviceLanguageCode(_options.language);
+    HostSettings settings{_options.resourcePath, _options.writablePath};
+    if (!launchHostApplication(settings)) {
+        std::fprintf(stderr, "runner: the application did not launch\n");
+        return 1;
+    }
+    reportSceneChange();
+    int rc = 0;
+    if (_options.scriptPath.empty()) {
+        std::istringstream walk(builtInWalk());
+        rc = playScript(walk, "built-in walk");
+    } else {
+        std::ifstream file(_options.scriptPath);
+        if (!file) {
+            std::fprintf(stderr, "runner: cannot read script %s\n", _options.scriptPath.c_str());
+            return 1;
+        }
+        rc = playScript(file, _options.scriptPath);
+    }
+    return rc;
+}
+
+}  // namespace runner

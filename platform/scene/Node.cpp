@@ -1,0 +1,343 @@
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Action.h"
+#include "platform/core/ActionManager.h"
+#include "platform/core/Director.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+
+namespace engine {
+namespace {
+unsigned gArrivalCounter = 0;
+}
+
+Node::Node() = default;
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+bool Node::init() { return true; }
+
+Node::~Node() {
+    Director* director = Director::getInstanceIfExists();
+    if (director) {
+        director->getActionManager()->removeAllActionsFromTarget(this);
+        director->getScheduler()->unscheduleAllForTarget(this);
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+    _children.clear();
+    if (_userObject) _userObject->release();
+}
+
+Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+// ---------------------------------------------------------------- tree
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) {
+        log("Node::addChild: child is null");
+        return;
+    }
+    if (child->_parent) {
+        log("Node::addChild: child already has a parent");
+        return;
+    }
+    if (child == this) {
+        log("Node::addChild: a node cannot be its own child");
+        return;
+    }
+    child->_tag = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) {
+        log("Node::addChild: child is null");
+        return;
+    }
+    child->_name = name;
+    addChild(child, localZOrder, child->_tag);
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+    child->retain();
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = ++gArrivalCounter;
+    auto pos = std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                                [](int z, const Node* n) { return z < n->_localZOrder; });
+    _children.insert(pos, child);
+    child->_parent = this;
+    if (_running) {
+        child->onEnter();
+        if (_transitionFinished) child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : _children)
+        if (child->_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : _children)
+        if (child->_name == name) return child;
+    return nullptr;
+}
+
+Node* Node::findByName(const std::string& name) {
+    if (_name == name) return this;
+    for (Node* child : _children)
+        if (Node* found = child->findByName(name)) return found;
+    return nullptr;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    detachChild(static_cast<size_t>(it - _children.begin()), cleanup);
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    Node* child = _children[index];
+    if (_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // The exit callbacks may have reordered the children: find it again.
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end()) _children.erase(it);
+    child->_parent = nullptr;
+    child->autorelease();  // dropped at the end of the frame
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!_children.empty()) detachChild(_children.size() - 1, cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = ++gArrivalCounter;
+    auto pos = std::upper_bound(_children.begin(), _children.end(), localZOrder,
+                                [](int z, const Node* n) { return z < n->_localZOrder; });
+    _children.insert(pos, child);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (_parent) _parent->reorderChild(this, z);
+    else _localZOrder = z;
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (_userObject) _userObject->release();
+    _userObject = object;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setContentSize(const Size& size) { _contentSize = size; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    float value = _opacity;
+    for (const Node* p = _parent; p && p->_cascadeOpacity; p = p->_parent) value = value * p->_opacity / 255.0f;
+    return static_cast<uint8_t>(std::lround(value));
+}
+
+Color3B Node::getDisplayedColor() const {
+    float r = _color.r, g = _color.g, b = _color.b;
+    for (const Node* p = _parent; p && p->_cascadeColor; p = p->_parent) {
+        r = r * p->_color.r / 255.0f;
+        g = g * p->_color.g / 255.0f;
+        b = b * p->_color.b / 255.0f;
+    }
+    return {static_cast<uint8_t>(std::lround(r)), static_cast<uint8_t>(std::lround(g)),
+            static_cast<uint8_t>(std::lround(b))};
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    const Vec2 anchor = getAnchorPointInPoints();
+    const double radians = -static_cast<double>(_rotation) * M_PI / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    AffineTransform t;
+    t.a = c * _scaleX;
+    t.b = s * _scaleX;
+    t.c = -s * _scaleY;
+    t.d = c * _scaleY;
+    // The anchor point lands on the position, or on position + anchor when
+    // the position refers to the lower-left corner.
+    float x = _position.x, y = _position.y;
+    if (_ignoreAnchorPointForPosition) {
+        x += anchor.x;
+        y += anchor.y;
+    }
+    t.tx = x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0, 0, _contentSize.width, _contentSize.height));
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
+Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+
+// ---------------------------------------------------------------- lifecycle
+
+namespace {
+// Children may add or remove siblings from inside their callbacks: walk a
+// retained snapshot and skip those that left.
+template <class F>
+void forEachChild(Node* parent, const std::vector<Node*>& children, F f) {
+    RefVector<Node> snapshot;
+    for (Node* c : children) snapshot.pushBack(c);
+    for (Node* c : snapshot)
+        if (c->getParent() == parent) f(c);
+}
+}  // namespace
+
+void Node::onEnter() {
+    _transitionFinished = false;
+    forEachChild(this, _children, [](Node* c) { c->onEnter(); });
+    resume();
+    _running = true;
+}
+
+void Node::onEnterTransitionDidFinish() {
+    _transitionFinished = true;
+    forEachChild(this, _children, [](Node* c) { c->onEnterTransitionDidFinish(); });
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChild(this, _children, [](Node* c) { c->onExitTransitionDidStart(); });
+}
+
+void Node::onExit() {
+    pause();
+    _running = false;
+    forEachChild(this, _children, [](Node* c) { c->onExit(); });
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    forEachChild(this, _children, [](Node* c) { c->cleanup(); });
+}
+
+void Node::pause() {
+    getScheduler()->pauseTarget(this);
+    getActionManager()->pauseTarget(this);
+    getEventDispatcher()->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    getScheduler()->resumeTarget(this);
+    getActionManager()->resumeTarget(this);
+    getEventDispatcher()->resumeEventListenersForTarget(this);
+}
+
+// ---------------------------------------------------------------- timers
+
+void Node::schedule(std::function<void(float)> callback, const std::string& key) {
+    schedule(std::move(callback), 0.0f, Scheduler::kRepeatForever, 0.0f, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+    schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0.0f, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    getScheduler()->schedule(std::move(callback), this, interval, repeat, delay, !_running, key);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+    getScheduler()->schedule(std::move(callback), this, 0.0f, 0, delay, !_running, key);
+}
+
+void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, const_cast<Node*>(this)); }
+void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
+}
+
+void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: action is null");
+        return nullptr;
+    }
+    getActionManager()->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
+void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+
+// ---------------------------------------------------------------- drawing
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
+    if (!_visible) return;
+    const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, transform);
+    draw(renderer, transform);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform);
+}
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+// The scene-graph node: a tree of children kept in local z order (ties in the
+// order they were added), a transform from position, anchor, scale and
+// rotation, the enter/exit lifecycle, and access to timers and actions.
+//
+// Ownership: a parent retains its children. A removed child's reference is
+// handed to the autorelease pool, so a node removed from inside its own
+// callback, timer or action lives until the end of the frame.
+//
+// Opacity and colour do not cascade unless the parent enables it
+// (setCascadeOpacityEnabled / setCascadeColorEnabled); by default a holder at
+// opacity 0 still lets its children draw and be captured.
+//
+// Rotation is in degrees, positive clockwise; y points up.
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Types.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+class Scheduler;
+class ActionManager;
+class EventDispatcher;
+
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    Node();
+    static Node* create();
+    virtual bool init();
+    ~Node() override;
+
+    // --- tree
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    template <class T>
+    T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    // Depth-first search: the node itself first, then each child's whole
+    // subtree in child order.
+    Node* findByName(const std::string& name);
+    const std::vector<Node*>& getChildren() const { return _children; }
+    size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    void reorderChild(Node* child, int localZOrder);
+
+    // --- geometry
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return _position; }
+    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    Vec2 getAnchorPointInPoints() const;
+    void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return _contentSize; }
+    virtual void setScale(float scale) { _scaleX = _scaleY = scale; }
+    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    virtual void setScaleX(float sx) { _scaleX = sx; }
+    virtual void setScaleY(float sy) { _scaleY = sy; }
+    float getScale() const { return _scaleX; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    virtual void setRotation(float degrees) { _rotation = degrees; }
+    float getRotation() const { return _rotation; }
+    virtual void setVisible(bool visible) { _visible = visible; }
+    bool isVisible() const { return _visible; }
+
+    // --- opacity and colour
+    virtual void setOpacity(uint8_t opacity) { _opacity = opacity; }
+    uint8_t getOpacity() const { return _opacity; }
+    // Own opacity times each cascading ancestor's.
+    uint8_t getDisplayedOpacity() const;
+    void setCascadeOpacityEnabled(bool on) { _cascadeOpacity = on; }
+    bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
+    virtual void setColor(const Color3B& color) { _color = color; }
+    const Color3B& getColor() const { return _color; }
+    Color3B getDisplayedColor() const;
+    void setCascadeColorEnabled(bool on) { _cascadeColor = on; }
+    bool isCascadeColorEnabled() const { return _cascadeColor; }
+
+    // --- ordering and identity
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return _localZOrder; }
+    void setGlobalZOrder(float z) { _globalZOrder = z; }
+    float getGlobalZOrder() const { return _globalZOrder; }
+    void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    void setName(const std::string& name) { _name = name; }
+    const std::string& getName() const { return _name; }
+    void setUserData(void* data) { _userData = data; }
+    void* getUserData() const { return _userData; }
+    void setUserObject(Ref* object);
+    Ref* getUserObject() const { return _userObject; }
+    // Kind of node for dumps ("Node", "Sprite", "Button", ...).
+    virtual std::string getDescription() const { return "Node"; }
+
+    // --- transforms
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+    // Bounding box of (0, 0, content size) in the parent's space.
+    Rect getBoundingBox() const;
+    Vec2 convertToNodeSpace(const Vec2& world) const;
+    Vec2 convertToWorldSpace(const Vec2& local) const;
+    // The same, relative to the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& world) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& local) const;
+
+    // --- lifecycle (engine order: enter, enter-transition-did-finish,
+    // exit-transition-did-start, exit, cleanup, destructor)
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and timers and drops listeners, for this node and below.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+
+    // --- timers (scheduled paused while the node is not running)
+    void schedule(std::function<void(float)> callback, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    // Member-function timers, keyed by the member.
+    template <class T>
+    void schedule(void (T::*member)(float), float interval = 0, unsigned repeat = 0xfffffffeu, float delay = 0) {
+        T* self = static_cast<T*>(this);
+        schedule([self, member](float dt) { (self->*member)(dt); }, interval, repeat, delay, memberKey(member));
+    }
+    template <class T>
+    void scheduleOnce(void (T::*member)(float), float delay) {
+        T* self = static_cast<T*>(this);
+        scheduleOnce([self, member](float dt) { (self->*member)(dt); }, delay, memberKey(member));
+    }
+    template <class T>
+    void unschedule(void (T::*member)(float)) { unschedule(memberKey(member)); }
+    template <class T>
+    bool isScheduled(void (T::*member)(float)) const { return isScheduled(memberKey(member)); }
+    template <class M>
+    static std::string memberKey(M member) {
+        unsigned char bytes[sizeof(M)];
+        std::memcpy(bytes, &member, sizeof(M));
+        std::string key = "member:";
+        for (unsigned char b : bytes) {
+            key += "0123456789abcdef"[b >> 4];
+            key += "0123456789abcdef"[b & 15];
+        }
+        return key;
+    }
+
+    // Per-frame update(dt).
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    virtual void update(float dt) {}
+
+    // Pauses and resumes this node's timers, actions and listeners.
+    void pause();
+    void resume();
+
+    // --- actions
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // --- drawing: visit() walks the tree in draw order (children below 0,
+    // this node, the rest) and calls draw() on every visible node.
+    virtual void visit(Renderer* renderer, const AffineTransform& parentTransform);
+    virtual void draw(Renderer* renderer, const AffineTransform& transform) {}
+
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    EventDispatcher* getEventDispatcher() const;
+
+protected:
+    void insertChild(Node* child, int localZOrder);
+    void detachChild(size_t index, bool cleanup);
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _scaleX = 1, _scaleY = 1;
+    float _rotation = 0;
+    bool _ignoreAnchorPointForPosition = false;
+    bool _visible = true;
+    uint8_t _opacity = 255;
+    Color3B _color;
+    bool _cascadeOpacity = false;
+    bool _cascadeColor = false;
+    int _localZOrder = 0;
+    float _globalZOrder = 0;
+    unsigned _orderOfArrival = 0;
+    int _tag = INVALID_TAG;
+    std::string _name;
+    void* _userData = nullptr;
+    Ref* _userObject = nullptr;
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    bool _running = false;
+    bool _transitionFinished = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "platform/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Scheduler.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using testsupport::EngineTest;
+using testsupport::RecordingNode;
+
+class NodeTree : public EngineTest {};
+
+TEST_F(NodeTree, ChildrenKeepLocalZOrderWithTiesInInsertionOrder) {
+    Node* parent = Node::create();
+    const char* names[] = {"a", "b", "c", "d"};
+    const int zs[] = {5, -1, 5, 0};
+    for (int i = 0; i < 4; ++i) {
+        Node* n = Node::create();
+        n->setName(names[i]);
+        parent->addChild(n, zs[i]);
+    }
+    std::string order;
+    for (Node* c : parent->getChildren()) order += c->getName();
+    EXPECT_EQ(order, "bdac");
+    parent->reorderChild(parent->getChildByName("a"), 5);  // moves behind its equal
+    order.clear();
+    for (Node* c : parent->getChildren()) order += c->getName();
+    EXPECT_EQ(order, "bdca");
+}
+
+TEST_F(NodeTree, FindByNameChecksItselfThenEachSubtreeInChildOrder) {
+    // root(x) -> [a -> [x#1], x#2]: depth first finds the root, then a's child before root's second child.
+    Node* root = Node::create();
+    root->setName("root");
+    Node* a = Node::create();
+    a->setName("a");
+    Node* deep = Node::create();
+    deep->setName("x");
+    deep->setTag(1);
+    Node* shallow = Node::create();
+    shallow->setName("x");
+    shallow->setTag(2);
+    root->addChild(a);
+    a->addChild(deep);
+    root->addChild(shallow);
+    EXPECT_EQ(root->findByName("x")->getTag(), 1);
+    EXPECT_EQ(root->getChildByName("x")->getTag(), 2);  // direct children only
+    EXPECT_EQ(root->findByName("root"), root);
+    EXPECT_EQ(root->findByName("none"), nullptr);
+}
+
+TEST_F(NodeTree, RemovedNodeLivesUntilTheEndOfTheFrame) {
+    Scene* scene = runScene();
+    RecordingNode* node = RecordingNode::create("n", &journal);
+    scene->addChild(node);
+    // The node removes itself from inside its own timer.
+    node->schedule([node](float) { node->removeFromParent(); }, 0, "self");
+    step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"n:enter", "n:enterDidFinish", "n:exitDidStart", "n:exit",
+                                                 "n:cleanup", "n:destroyed"}));
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTree, NodeAddedToARunningSceneEntersAtOnce) {
+    Scene* scene = runScene();
+    RecordingNode* node = RecordingNode::create("n", &journal);
+    scene->addChild(node);
+    EXPECT_EQ(journal, (std::vector<std::string>{"n:enter", "n:enterDidFinish"}));
+    EXPECT_TRUE(node->isRunning());
+}
+
+TEST_F(NodeTree, TimersOfANodeWaitUntilItRunsAndStopAtCleanup) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    RefPtr<Node> keep(node);  // nothing else holds it before it joins the scene
+    int runs = 0;
+    node->schedule([&](float) { ++runs; }, 0, "tick");
+    step(3);
+    EXPECT_EQ(runs, 0);  // not on stage yet
+    scene->addChild(node);
+    step(3);
+    EXPECT_EQ(runs, 3);
+    node->removeFromParent();
+    step(3);
+    EXPECT_EQ(runs, 3);
+}
+
+struct TransformCase {
+    Vec2 position, anchor;
+    Size size;
+    float scaleX, scaleY, rotation;
+    bool ignoreAnchor;
+    Vec2 local, world;
+};
+
+class NodeTransform : public EngineTest, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(NodeTransform, ConvertsBetweenNodeAndWorldSpace) {
+    const TransformCase& c = GetParam();
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);  // parent anchor (0,0), size 0
+    Node* n = Node::create();
+    n->setPosition(c.position);
+    n->setAnchorPoint(c.anchor);
+    n->setContentSize(c.size);
+    n->setScaleX(c.scaleX);
+    n->setScaleY(c.scaleY);
+    n->setRotation(c.rotation);
+    n->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
+    parent->addChild(n);
+    const Vec2 w = n->convertToWorldSpace(c.local);
+    EXPECT_NEAR(w.x, c.world.x, 1e-3);
+    EXPECT_NEAR(w.y, c.world.y, 1e-3);
+    const Vec2 back = n->convertToNodeSpace(c.world);
+    EXPECT_NEAR(back.x, c.local.x, 1e-3);
+    EXPECT_NEAR(back.y, c.local.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaleRotationAnchors, NodeTransform,
+    ::testing::Values(
+        // the anchor point lands on the position
+        TransformCase{{10, 20}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, false, {20, 10}, {110, 70}},
+        // scale about the anchor: (0,0) is 20*2 left and 10*3 below it
+        TransformCase{{10, 20}, {0.5f, 0.5f}, {40, 20}, 2, 3, 0, false, {0, 0}, {70, 40}},
+        // 90 degrees clockwise: local +x points down in the world
+        TransformCase{{0, 0}, {0, 0}, {10, 10}, 1, 1, 90, false, {5, 0}, {100, 45}},
+        // ignoring the anchor for position: the position is the lower-left corner
+        TransformCase{{10, 20}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {0, 0}, {110, 70}},
+        TransformCase{{0, 0}, {1, 1}, {10, 10}, 2, 2, 180, false, {10, 10}, {100, 50}}));
+
+TEST_F(NodeTree, BoundingBoxIsInParentSpace) {
+    Node* n = Node::create();
+    n->setContentSize({40, 20});
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setPosition(100, 100);
+    n->setScale(2);
+    const Rect box = n->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.origin.x, 60);
+    EXPECT_FLOAT_EQ(box.origin.y, 80);
+    EXPECT_FLOAT_EQ(box.size.width, 80);
+    EXPECT_FLOAT_EQ(box.size.height, 40);
+}
+
+TEST_F(NodeTree, OpacityCascadesOnlyWhenTheParentAsksForIt) {
+    Node* holder = Node::create();
+    Node* figure = Node::create();
+    holder->addChild(figure);
+    holder->setOpacity(0);
+    figure->setOpacity(200);
+    EXPECT_EQ(figure->getDisplayedOpacity(), 200);
+    holder->setCascadeOpacityEnabled(true);
+    holder->setOpacity(128);
+    EXPECT_EQ(figure->getDisplayedOpacity(), 100);
+}

@@ -1,0 +1,165 @@
+#include "platform/core/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/core/Director.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using testsupport::kFrame;
+
+namespace {
+int target;  // any address serves as a plain-object target
+
+int runsOver(float interval, unsigned repeat, float delay, int frames, float dt = kFrame) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &target, interval, repeat, delay, false, "k");
+    for (int i = 0; i < frames; ++i) s.update(dt);
+    return runs;
+}
+}  // namespace
+
+struct TimerCase {
+    float interval;
+    unsigned repeat;
+    float delay;
+    int frames;
+    int expectedRuns;
+};
+
+class TimerCounts : public ::testing::TestWithParam<TimerCase> {};
+
+TEST_P(TimerCounts, FireOncePerWholeInterval) {
+    const TimerCase& c = GetParam();
+    EXPECT_EQ(runsOver(c.interval, c.repeat, c.delay, c.frames), c.expectedRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OverOneSecondOfFrames, TimerCounts,
+    ::testing::Values(TimerCase{1.0f, Scheduler::kRepeatForever, 0, 59, 0},   // one second is 60 frames
+                      TimerCase{1.0f, Scheduler::kRepeatForever, 0, 60, 1},
+                      TimerCase{0.25f, Scheduler::kRepeatForever, 0, 60, 4},
+                      TimerCase{0.01f, Scheduler::kRepeatForever, 0, 60, 100},  // several per frame
+                      TimerCase{0.0f, Scheduler::kRepeatForever, 0, 60, 60},    // every frame
+                      TimerCase{0.1f, 2, 0, 60, 3},                             // repeat 2 runs three times
+                      TimerCase{0.0f, 0, 0.5f, 29, 0},                          // one-shot after a delay
+                      TimerCase{0.0f, 0, 0.5f, 30, 1},
+                      TimerCase{0.0f, 0, 0.5f, 60, 1},
+                      TimerCase{0.2f, Scheduler::kRepeatForever, 0.5f, 60, 3}));  // 0.5, 0.7, 0.9
+
+TEST(Scheduler, RemainderCarriesOverUnevenFrames) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &target, 0.1f, false, "k");
+    s.update(0.25f);
+    EXPECT_EQ(runs, 2);
+    s.update(0.05f);  // 0.05 carried + 0.05
+    EXPECT_EQ(runs, 3);
+}
+
+TEST(Scheduler, OneShotOfDelayZeroWaitsForTheNextUpdate) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) {
+        // scheduled from inside an update: must not run in this same update
+        s.schedule([&](float) { ++runs; }, &target, 0, 0, 0, false, "inner");
+    }, &target, 0, 0, 0, false, "outer");
+    EXPECT_EQ(runs, 0);
+    s.update(kFrame);
+    EXPECT_EQ(runs, 0);
+    s.update(kFrame);
+    EXPECT_EQ(runs, 1);
+    s.update(kFrame);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Scheduler, SchedulingALiveKeyAgainKeepsTheRunningTimer) {
+    Scheduler s;
+    std::vector<std::string> calls;
+    s.schedule([&](float) { calls.push_back("first"); }, &target, 1.0f, false, "k");
+    for (int i = 0; i < 30; ++i) s.update(kFrame);
+    // Same key and target: callback and elapsed time stay, only the interval changes.
+    s.schedule([&](float) { calls.push_back("second"); }, &target, 1.0f, false, "k");
+    EXPECT_EQ(s.timerCount(), 1u);
+    for (int i = 0; i < 30; ++i) s.update(kFrame);
+    ASSERT_EQ(calls, std::vector<std::string>{"first"});
+    // A different target is a different timer.
+    int other;
+    s.schedule([&](float) { calls.push_back("other"); }, &other, 1.0f, false, "k");
+    EXPECT_EQ(s.timerCount(), 2u);
+}
+
+TEST(Scheduler, UnscheduleFromInsideCallbacksIsSafe) {
+    Scheduler s;
+    int a = 0, b = 0;
+    s.schedule([&](float) {
+        ++a;
+        s.unschedule("a", &target);
+        s.unschedule("b", &target);  // b must not run later in this update
+    }, &target, 0, false, "a");
+    s.schedule([&](float) { ++b; }, &target, 0, false, "b");
+    s.update(kFrame);
+    s.update(kFrame);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(s.timerCount(), 0u);
+}
+
+TEST(Scheduler, PausedTargetGetsNoTime) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &target, 0.5f, false, "k");
+    s.pauseTarget(&target);
+    for (int i = 0; i < 120; ++i) s.update(kFrame);
+    EXPECT_EQ(runs, 0);
+    s.resumeTarget(&target);
+    for (int i = 0; i < 30; ++i) s.update(kFrame);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Scheduler, UpdatesRunBeforeTimersInPriorityOrder) {
+    Scheduler s;
+    std::vector<int> order;
+    int t1, t2;
+    s.schedule([&](float) { order.push_back(3); }, &target, 0, false, "timer");
+    s.scheduleUpdate([&](float) { order.push_back(2); }, &t2, 5, false);
+    s.scheduleUpdate([&](float) { order.push_back(1); }, &t1, -5, false);
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+class EngineThreadQueue : public testsupport::EngineTest {};
+
+TEST_F(EngineThreadQueue, WorkFromAnotherThreadRunsInOrderAtTheNextFrame) {
+    std::vector<int> seen;
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i)
+            director()->getScheduler()->performFunctionInEngineThread([&seen, i] { seen.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(seen.empty());
+    step();
+    ASSERT_EQ(seen.size(), 100u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[i], i);
+}
+
+TEST_F(EngineThreadQueue, NoTimePassesWhileTheAnimationIsStopped) {
+    Scene* scene = runScene();
+    int runs = 0;
+    bool queued = false;
+    scene->schedule([&](float) { ++runs; }, 0.5f, "k");
+    director()->stopAnimation();
+    director()->getScheduler()->performFunctionInEngineThread([&] { queued = true; });
+    const double before = director()->getTotalTime();
+    step(600);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(queued);
+    EXPECT_DOUBLE_EQ(director()->getTotalTime(), before);
+    director()->startAnimation();
+    step(30);
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(runs, 1);
+}
