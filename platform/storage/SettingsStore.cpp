@@ -56,17 +56,18 @@ bool SettingsStore::open(std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(_db, 2000);
-    // WAL with NORMAL sync: a commit is in the journal when it returns, so it
-    // survives a kill of the process; after a power cut the file is still
-    // consistent but the last commits may be missing. A full sync per flush
-    // would cost a disk round trip on every single write the game makes.
-    const bool ok = execute(_db, "PRAGMA journal_mode=WAL", error) &&
+    // Checked and read before anything is written, so a damaged file is set
+    // aside exactly as it was found. WAL with NORMAL sync: a commit is in the
+    // journal when it returns, so it survives a kill of the process; after a
+    // power cut the file is still consistent but the last commits may be
+    // missing. A full sync per flush would cost a disk round trip on every
+    // single write the game makes.
+    const bool ok = load(error) && execute(_db, "PRAGMA journal_mode=WAL", error) &&
                     execute(_db, "PRAGMA synchronous=NORMAL", error) &&
                     execute(_db,
                             "CREATE TABLE IF NOT EXISTS settings ("
                             "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                            error) &&
-                    load(error);
+                            error);
     if (!ok) {
         close();
         return false;
@@ -98,6 +99,25 @@ bool SettingsStore::load(std::string& error) {
     sqlite3_finalize(check);
     if (verdict != "ok") {
         error = "integrity check: " + verdict;
+        return false;
+    }
+
+    // A new file has no tables yet; a file with tables but not ours is not a settings store.
+    sqlite3_stmt* tables = nullptr;
+    int ours = 0, others = 0;
+    if (sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tables, nullptr) !=
+        SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    while (sqlite3_step(tables) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(tables, 0);
+        (name && std::string(reinterpret_cast<const char*>(name)) == "settings" ? ours : others)++;
+    }
+    sqlite3_finalize(tables);
+    if (ours == 0) {
+        if (others == 0) return true;
+        error = "no settings table";
         return false;
     }
 
