@@ -72,8 +72,8 @@ bool SettingsStore::open(std::string& error) {
         close();
         return false;
     }
-    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                           &_upsert, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1, &_upsert,
+                           nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(_db);
         close();
         return false;
@@ -142,7 +142,8 @@ bool SettingsStore::load(std::string& error) {
         }
         if (textKind) {
             const unsigned char* text = sqlite3_column_text(select, 2);
-            entry.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+            entry.text.assign(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(select, 2)));
         } else {
             entry.bits = sqlite3_column_int64(select, 2);
         }
