@@ -35,8 +35,15 @@ SettingsStore::SettingsStore(const std::string& folder) {
     _path = folder;
     if (!_path.empty() && _path.back() != '/') _path += '/';
     _path += kFileName;
+    const bool existed = exists(_path);
     std::string error;
     if (open(error)) return;
+    if (!existed) {
+        // Nothing to set aside: the folder itself is unusable.
+        log("UserDefault: cannot create the settings store %s (%s); settings stay in memory only", _path.c_str(),
+            error.c_str());
+        return;
+    }
     recover(error);
 }
 

@@ -282,3 +282,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UserDefaultDamageTest,
                                            Damage{"SmashedPages", overwriteMiddlePages},
                                            Damage{"ForeignTable", replaceTable}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDefaultTest, UnusableFolderKeepsSettingsInMemory) {
+    std::ofstream(folder + "/plain-file") << "x";
+    LogCapture capture;
+    UserDefault::resetForTesting(folder + "/plain-file/settings");
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("KEY_GOLD", 1000);
+    ud->flush();
+    ud->flush();
+    EXPECT_EQ(ud->getIntegerForKey("KEY_GOLD", 0), 1000);
+    EXPECT_EQ(capture.count("cannot create the settings store"), 1u);
+    EXPECT_EQ(capture.count("in memory only"), 2u);  // once at open, once at the first failed flush
+    EXPECT_EQ(capture.count("damaged"), 0u);
+}
