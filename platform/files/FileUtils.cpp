@@ -243,8 +243,7 @@ std::string FileUtils::findInSearchPaths(const std::string& name, bool directory
     return std::string();
 }
 
-std::string FileUtils::resolveForRead(const std::string& path, bool directory, const char* operation,
-                                      bool* refused) {
+std::string FileUtils::resolveForRead(const std::string& path, bool directory, const char* operation, bool* refused) {
     if (refused) *refused = false;
     if (path.empty()) return std::string();
     if (hasParentComponent(path)) {
@@ -255,8 +254,7 @@ std::string FileUtils::resolveForRead(const std::string& path, bool directory, c
     if (isAbsolutePath(path)) {
         const std::string absolute = normalise(path);
         if (!isInsideRoots(absolute)) {
-            log("FileUtils: %s refused %s (outside the resource root and the writable path)", operation,
-                path.c_str());
+            log("FileUtils: %s refused %s (outside the resource root and the writable path)", operation, path.c_str());
             if (refused) *refused = true;
             return std::string();
         }
@@ -287,9 +285,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) {
     return resolveForRead(name, false, "fullPathForFilename");
 }
 
-bool FileUtils::isFileExist(const std::string& path) {
-    return !resolveForRead(path, false, "isFileExist").empty();
-}
+bool FileUtils::isFileExist(const std::string& path) { return !resolveForRead(path, false, "isFileExist").empty(); }
 
 bool FileUtils::isDirectoryExist(const std::string& path) {
     return !resolveForRead(path, true, "isDirectoryExist").empty();
@@ -350,8 +346,10 @@ bool FileUtils::writeBytes(const char* data, size_t size, const std::string& pat
     while (ok && done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        else done += static_cast<size_t>(n);
+        if (n < 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
     }
     // Synced before the rename so the new name never points at unwritten data.
     ok = ok && ::fsync(fd) == 0;

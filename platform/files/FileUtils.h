@@ -87,8 +87,7 @@ private:
     // Absolute, normalised form of a name for reading (resolved through the
     // search paths when relative) or for writing (under the writable path when
     // relative); empty, with a log line naming `operation`, when refused.
-    std::string resolveForRead(const std::string& path, bool directory, const char* operation,
-                               bool* refused = nullptr);
+    std::string resolveForRead(const std::string& path, bool directory, const char* operation, bool* refused = nullptr);
     std::string resolveForWrite(const std::string& path, const char* operation);
     std::string findInSearchPaths(const std::string& name, bool directory);
     bool isInsideRoots(const std::string& absolutePath);

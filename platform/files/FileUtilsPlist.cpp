@@ -71,8 +71,10 @@ bool toValue(plist_t node, Value& out, int depth, int& skipped) {
                 }
                 Value item;
                 ok = toValue(child, item, depth + 1, skipped);
-                if (ok && item.isNull()) ++skipped;
-                else if (ok) map[key ? key : ""] = std::move(item);
+                if (ok && item.isNull())
+                    ++skipped;
+                else if (ok)
+                    map[key ? key : ""] = std::move(item);
                 free(key);
                 if (!ok) break;
             }
@@ -135,7 +137,7 @@ ValueMap FileUtils::valueMapFromXml(const std::string& xml, const std::string& w
         else
             result = value.asValueMap();
         if (skipped > 0)
-            log("FileUtils: property list %s: skipped %d entries of unsupported kinds", what.c_str(), skipped);
+            log("FileUtils: property list %s: skipped %d value(s) of unsupported kinds", what.c_str(), skipped);
     }
     plist_free(root);
     return result;

@@ -35,8 +35,15 @@ SettingsStore::SettingsStore(const std::string& folder) {
     _path = folder;
     if (!_path.empty() && _path.back() != '/') _path += '/';
     _path += kFileName;
+    const bool existed = exists(_path);
     std::string error;
     if (open(error)) return;
+    if (!existed) {
+        // Nothing to set aside: the folder itself is unusable.
+        log("UserDefault: cannot create the settings store %s (%s); settings stay in memory only", _path.c_str(),
+            error.c_str());
+        return;
+    }
     recover(error);
 }
 
@@ -72,8 +79,8 @@ bool SettingsStore::open(std::string& error) {
         close();
         return false;
     }
-    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                           &_upsert, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1, &_upsert,
+                           nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(_db);
         close();
         return false;
@@ -142,7 +149,8 @@ bool SettingsStore::load(std::string& error) {
         }
         if (textKind) {
             const unsigned char* text = sqlite3_column_text(select, 2);
-            entry.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+            entry.text.assign(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(select, 2)));
         } else {
             entry.bits = sqlite3_column_int64(select, 2);
         }

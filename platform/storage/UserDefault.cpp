@@ -126,8 +126,7 @@ void UserDefault::resetForTesting(const std::string& folder, bool wipe) {
     std::string base = folder;
     if (!base.empty() && base.back() != '/') base += '/';
     if (wipe) {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            ::unlink((base + SettingsStore::kFileName + suffix).c_str());
+        for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((base + SettingsStore::kFileName + suffix).c_str());
     }
     std::lock_guard<std::mutex> lock(gInstanceMutex);
     gFolderOverride = base;
@@ -215,9 +214,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool v) { setBoolForKey(
 void UserDefault::setIntegerForKey(const std::string& key, int v) { setIntegerForKey(key.c_str(), v); }
 void UserDefault::setFloatForKey(const std::string& key, float v) { setFloatForKey(key.c_str(), v); }
 void UserDefault::setDoubleForKey(const std::string& key, double v) { setDoubleForKey(key.c_str(), v); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& v) {
-    setStringForKey(key.c_str(), v);
-}
+void UserDefault::setStringForKey(const std::string& key, const std::string& v) { setStringForKey(key.c_str(), v); }
 
 void UserDefault::commitChanges() {
     if (_store->hasChanges() && _store->commit()) ++_commitCount;

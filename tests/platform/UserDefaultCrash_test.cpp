@@ -85,13 +85,15 @@ TEST(UserDefaultCrash, FlushedValuesSurviveSigkillAtAnyMoment) {
             runWriter(folder, fds[1]);
         }
         close(fds[1]);
-        // Anywhere from during the child's start-up to a few hundred flushes in.
-        usleep(std::uniform_int_distribution<int>(0, 6000)(random));
+        // Even rounds kill anywhere from the child's start-up on; odd rounds wait
+        // for its first flush, so most of their kills land among writes.
+        int n;
+        if (round % 2 == 1 && read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) acked = std::max(acked, n);
+        usleep(std::uniform_int_distribution<int>(0, 4000)(random));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer ended by itself";
-        int n;
         while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) acked = std::max(acked, n);
         close(fds[0]);
 

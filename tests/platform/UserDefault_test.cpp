@@ -71,10 +71,16 @@ double doubleFromBits(uint64_t u) {
 }  // namespace
 
 TEST_F(UserDefaultTest, EveryKindSurvivesARestartBitForBit) {
-    const std::vector<float> floats = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::infinity(),
                                        floatFromBits(0x7fc01234u)};  // a NaN with a payload
-    const std::vector<double> doubles = {0.1, -0.0, 1767225600123.0, std::numeric_limits<double>::denorm_min(),
+    const std::vector<double> doubles = {0.1,
+                                         -0.0,
+                                         1767225600123.0,
+                                         std::numeric_limits<double>::denorm_min(),
                                          -std::numeric_limits<double>::infinity(),
                                          doubleFromBits(0x7ff8000000abcdefULL)};
     const std::vector<int> ints = {0, -1, 2147483647, -2147483647 - 1};
@@ -121,8 +127,8 @@ TEST_F(UserDefaultTest, OnlyFlushedValuesSurviveARestart) {
     UserDefault* ud = UserDefault::getInstance();
     ud->setIntegerForKey("Year", 2026);
     ud->flush();
-    ud->setIntegerForKey("Year", 2027);  // never flushed
-    ud->setIntegerForKey("Day", 3);      // never flushed
+    ud->setIntegerForKey("Year", 2027);                // never flushed
+    ud->setIntegerForKey("Day", 3);                    // never flushed
     EXPECT_EQ(ud->getIntegerForKey("Year", 0), 2027);  // reads see unflushed values
 
     ud = restart();
@@ -134,7 +140,7 @@ TEST_F(UserDefaultTest, FlushCommitsOnlyWhenSomethingChanged) {
     UserDefault* ud = UserDefault::getInstance();
     ud->seedForTesting({{"a", 1}, {"b", 2.5}, {"c", true}, {"d", "text"}});
     ud->resetFlushCount();
-    ud->flush();  // nothing changed
+    ud->flush();                   // nothing changed
     ud->setIntegerForKey("a", 1);  // same value
     ud->flush();
     EXPECT_EQ(ud->flushCount(), 2);
@@ -272,6 +278,21 @@ TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UserDefaultDamageTest,
-                         ::testing::Values(Damage{"Garbage", writeGarbage}, Damage{"SmashedPages", overwriteMiddlePages},
+                         ::testing::Values(Damage{"Garbage", writeGarbage},
+                                           Damage{"SmashedPages", overwriteMiddlePages},
                                            Damage{"ForeignTable", replaceTable}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDefaultTest, UnusableFolderKeepsSettingsInMemory) {
+    std::ofstream(folder + "/plain-file") << "x";
+    LogCapture capture;
+    UserDefault::resetForTesting(folder + "/plain-file/settings");
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("KEY_GOLD", 1000);
+    ud->flush();
+    ud->flush();
+    EXPECT_EQ(ud->getIntegerForKey("KEY_GOLD", 0), 1000);
+    EXPECT_EQ(capture.count("cannot create the settings store"), 1u);
+    EXPECT_EQ(capture.count("in memory only"), 2u);  // once at open, once at the first failed flush
+    EXPECT_EQ(capture.count("damaged"), 0u);
+}
