@@ -1,6 +1,6 @@
 // The framework's utility singleton: the small services every screen shares,
 // reached through GXHelper::getInstance(). The class is split by aspect: each
-// aspect declares its part in its own block below and implements it in its
+// aspect declares its members in its own block below and implements it in its
 // own GXHelper<Aspect>.cpp. Engine thread only; nothing here is locked.
 #pragma once
 
