@@ -1,5 +1,5 @@
-// Sanitizer defaults for the JVM test programs (compiled into each, not into a library, so the
-// sanitizer runtime finds them). The JVM uses SIGSEGV, SIGBUS and SIGFPE on purpose (safepoint polls,
+// Sanitizer defaults for every program that hosts the JVM (the runner, the JVM tests): compiled into
+// each program itself, not into a library, so the sanitizer runtime finds them. The JVM uses SIGSEGV, SIGBUS and SIGFPE on purpose (safepoint polls,
 // implicit null and division checks), so AddressSanitizer leaves those signals to it; and the JVM
 // keeps its own allocations for the life of the process, so leak reports are kept to ours. Options
 // given in ASAN_OPTIONS and LSAN_OPTIONS still apply on top of these.
