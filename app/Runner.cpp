@@ -12,6 +12,7 @@
 
 #include "app/HostApplication.h"
 #include "app/SceneDump.h"
+#include "app/ShotCommand.h"
 #include "java/host/JavaSide.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -126,6 +127,7 @@ void Runner::advance(double seconds) {
 }
 
 void Runner::installCommands() {
+    installShotCommand(*this);
     addCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;
         if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
