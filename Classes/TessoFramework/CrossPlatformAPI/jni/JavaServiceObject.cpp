@@ -22,7 +22,7 @@ bool JavaServiceObject::bind(JNIEnv* env, jobject object, const char* noClassLin
     return true;
 }
 
-bool JavaServiceObject::bindMethods(JNIEnv* env, std::initializer_list<JavaMethodSpec> methods) {
+bool JavaServiceObject::bindMethods(JNIEnv* env, const std::vector<JavaMethodSpec>& methods) {
     for (const JavaMethodSpec& method : methods) *method.slot = nullptr;
     for (const JavaMethodSpec& method : methods) {
         *method.slot = engine::jni::findMethod(env, _javaClass, method.name, method.signature);

@@ -5,7 +5,7 @@
 
 #include <jni.h>
 
-#include <initializer_list>
+#include <vector>
 
 // One method a bridge looks up; `slot` receives its id, `missingLine` is logged when it is absent.
 struct JavaMethodSpec {
@@ -23,7 +23,7 @@ public:
     // Clears every slot, then fills them in order on the bound class; stops at the first missing
     // method with its line, leaving the ones found before it set. A later registration never keeps
     // an id of an earlier object's class.
-    bool bindMethods(JNIEnv* env, std::initializer_list<JavaMethodSpec> methods);
+    bool bindMethods(JNIEnv* env, const std::vector<JavaMethodSpec>& methods);
     // Drops both references.
     void release();
 
