@@ -93,7 +93,9 @@ TEST_F(FileUtilityTest, RemoveDirOnAFileOrNothing) {
     EXPECT_TRUE(FileUtility::removeDir(at("absent")));
     ASSERT_TRUE(FileUtility::createDirectory(at("locked").c_str()));
     chmod(at("locked").c_str(), 0);
-    if (geteuid() != 0) EXPECT_FALSE(FileUtility::removeDir(at("locked")));
+    if (geteuid() != 0) {
+        EXPECT_FALSE(FileUtility::removeDir(at("locked")));
+    }
     chmod(at("locked").c_str(), 0755);
 }
 
