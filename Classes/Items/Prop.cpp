@@ -6,6 +6,7 @@
 #include "Items/SuitManager.h"
 #include "Items/TableCells.h"
 #include "Missions/MissionManager.h"
+#include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
@@ -98,5 +99,6 @@ void Prop::countFirstCopy() {
     const int kinds = settings->getIntegerForKey(KEY_CLOTH_KIND, 0) + 1;
     settings->setIntegerForKey(KEY_CLOTH_KIND, kinds);
     settings->flush();
+    RXAnalysis::getInstance()->sendEvent("Get_Clothe", std::to_string(kinds));
     MissionManager::getInstance()->finishMission(kConditionGetItem, 1);
 }
