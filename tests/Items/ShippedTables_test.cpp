@@ -8,7 +8,6 @@
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "TessoFramework/Localization.h"
-#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "support/GameFixture.h"
 
