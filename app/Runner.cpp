@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "app/HostApplication.h"
+#include "app/InputCommands.h"
 #include "app/SceneDump.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -122,6 +123,7 @@ void Runner::advance(double seconds) {
 }
 
 void Runner::installCommands() {
+    installInputCommands(*this);
     addCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;
         if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
