@@ -2,11 +2,27 @@
 // the real time by accident.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "platform/core/Clock.h"
+#include "platform/files/FileUtils.h"
+#include "platform/storage/UserDefault.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     engine::wallclock::useVirtualClock(1767225600000LL);  // 2026-01-01 00:00:00 UTC
     engine::wallclock::setTimeZoneOffsetSeconds(0);
-    return RUN_ALL_TESTS();
+    // Nothing a test writes may land in the user's own data folder.
+    char pattern[] = "/tmp/tesso-tests-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    const std::string root = std::string(dir ? dir : "/tmp") + "/";
+    engine::FileUtils::getInstance()->setWritablePath(root);
+    engine::UserDefault::resetForTesting(root + "settings");
+    const int rc = RUN_ALL_TESTS();
+    engine::UserDefault::destroyInstance();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+    return rc;
 }

@@ -1,0 +1,137 @@
+// Flushed write of one int key with 2,000 keys present: the stored settings
+// (SQLite, one row per changed key) against a peer that rewrites the whole
+// store as one XML file at every flush, the way desktop engines keep their
+// settings. Prints both medians and the ratio at the end of the run.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/storage/UserDefault.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kKeys = 2000;
+
+// The peer: every flush serialises every key and rewrites the file.
+class XmlSettingsFile {
+public:
+    explicit XmlSettingsFile(std::string path) : _path(std::move(path)) {}
+    void setIntegerForKey(const std::string& key, int value) { _values[key] = std::to_string(value); }
+    void flush() {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot>\n";
+        for (const auto& [key, value] : _values) {
+            xml += "    <" + key + ">";
+            for (char c : value) {
+                switch (c) {
+                    case '<': xml += "&lt;"; break;
+                    case '>': xml += "&gt;"; break;
+                    case '&': xml += "&amp;"; break;
+                    default: xml += c;
+                }
+            }
+            xml += "</" + key + ">\n";
+        }
+        xml += "</userDefaultRoot>\n";
+        if (FILE* f = std::fopen(_path.c_str(), "wb")) {
+            std::fwrite(xml.data(), 1, xml.size(), f);
+            std::fclose(f);
+        }
+    }
+
+private:
+    std::string _path;
+    std::map<std::string, std::string> _values;
+};
+
+std::string makeFolder() {
+    char pattern[] = "/tmp/tesso-bench-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+std::string keyName(int i) { return "key_pet_level_pre_" + std::to_string(i); }
+
+double medianMicros(std::vector<double>& samples) {
+    if (samples.empty()) return 0.0;
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
+
+double gStoreMedian = 0.0;
+double gPeerMedian = 0.0;
+
+template <typename SetAndFlush>
+double timeEachIteration(benchmark::State& state, SetAndFlush&& setAndFlush) {
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    int value = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        setAndFlush(++value);
+        const auto end = std::chrono::steady_clock::now();
+        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    const double median = medianMicros(samples);
+    state.counters["median_us"] = median;
+    return median;
+}
+
+void BM_StoredSettingsSetAndFlush(benchmark::State& state) {
+    const std::string folder = makeFolder();
+    UserDefault::resetForTesting(folder);
+    UserDefault* ud = UserDefault::getInstance();
+    ValueMap seed;
+    for (int i = 0; i < kKeys; ++i) seed[keyName(i)] = i;
+    ud->seedForTesting(seed);
+    const std::string key = keyName(kKeys / 2);
+    gStoreMedian = timeEachIteration(state, [&](int v) {
+        ud->setIntegerForKey(key, v);
+        ud->flush();
+    });
+    UserDefault::destroyInstance();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StoredSettingsSetAndFlush)->Unit(benchmark::kMicrosecond);
+
+void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
+    const std::string folder = makeFolder();
+    XmlSettingsFile peer(folder + "/UserDefault.xml");
+    for (int i = 0; i < kKeys; ++i) peer.setIntegerForKey(keyName(i), i);
+    peer.flush();
+    const std::string key = keyName(kKeys / 2);
+    gPeerMedian = timeEachIteration(state, [&](int v) {
+        peer.setIntegerForKey(key, v);
+        peer.flush();
+    });
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_XmlRewritePeerSetAndFlush)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setLogEcho(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gStoreMedian > 0.0 && gPeerMedian > 0.0) {
+        const double ratio = gPeerMedian / gStoreMedian;
+        std::printf("\nset + flush of one int key, %d keys present (median per write)\n", kKeys);
+        std::printf("  stored settings (SQLite): %8.1f us   target < 100 us: %s\n", gStoreMedian,
+                    gStoreMedian < 100.0 ? "met" : "MISSED");
+        std::printf("  XML rewrite peer:         %8.1f us\n", gPeerMedian);
+        std::printf("  ratio peer / store:       %8.1f x   target >= 10x: %s\n", ratio,
+                    ratio >= 10.0 ? "met" : "MISSED");
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "TessoFramework/Audio/RXAudioUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/SimpleAudioEngine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/UserDefault.h"
+#include "support/GameFixture.h"
+
+using engine::SimpleAudioEngine;
+using engine::UserDefault;
+
+class AudioSwitchboard : public testsupport::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        RXAudioUtil::destroyInstanceForTesting();
+    }
+    void TearDown() override {
+        RXAudioUtil::destroyInstanceForTesting();
+        GameTest::TearDown();
+    }
+    RXAudioUtil* audio() { return RXAudioUtil::getInstance(); }
+    SimpleAudioEngine* engine() { return SimpleAudioEngine::getInstance(); }
+    // Reopens the switchboard as after a restart.
+    void restart() { RXAudioUtil::destroyInstanceForTesting(); }
+};
+
+TEST_F(AudioSwitchboard, FirstStartHasEverythingOnAndTheFirstTrackAtHalfVolume) {
+    EXPECT_TRUE(audio()->getAudioState());
+    EXPECT_TRUE(audio()->getBgMusicState());
+    EXPECT_FLOAT_EQ(audio()->getBgVolume(), 1.0f);
+    audio()->playBackGroundMusic("sounds/bg/home.mp3");
+    EXPECT_EQ(engine()->currentMusic(), "sounds/bg/home.mp3");
+    EXPECT_TRUE(engine()->isMusicLooping());
+    EXPECT_FLOAT_EQ(engine()->getBackgroundMusicVolume(), 0.5f);
+}
+
+TEST_F(AudioSwitchboard, TheSameTrackDoesNotRestartAndAnEmptyPathStops) {
+    audio()->playBackGroundMusic("a.mp3");
+    engine()->clearCalls();
+    audio()->playBackGroundMusic("a.mp3");
+    EXPECT_EQ(engine()->countCalls("playBackgroundMusic"), 0u);
+    audio()->playBackGroundMusic("");
+    EXPECT_FALSE(engine()->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioSwitchboard, APlayersSavedVolumeIsNotOverwrittenByANewTrack) {
+    audio()->setBgMusicVolume(0.2f);
+    audio()->saveAudioConfig();
+    restart();
+    audio()->playBackGroundMusic("b.mp3");
+    EXPECT_FLOAT_EQ(engine()->getBackgroundMusicVolume(), 0.2f);
+    audio()->saveAudioConfig();
+    EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("BgVolume", -1), 0.2f);
+}
+
+TEST_F(AudioSwitchboard, MusicPlaysOnlyWhileBothMasterAndMusicSwitchesAreOn) {
+    audio()->closeAllAudio();  // master and music off
+    audio()->playBackGroundMusic("c.mp3");
+    EXPECT_FALSE(engine()->isBackgroundMusicPlaying());
+    audio()->openBgMusic();  // music on, master still off
+    EXPECT_FALSE(engine()->isBackgroundMusicPlaying());
+    audio()->switchAllAudio();  // master on
+    EXPECT_EQ(engine()->currentMusic(), "c.mp3");
+    EXPECT_TRUE(engine()->isBackgroundMusicPlaying());
+
+    audio()->closeBgMusic();
+    audio()->switchAllAudio();  // master off
+    audio()->switchAllAudio();  // master on again, music still off
+    EXPECT_FALSE(engine()->isBackgroundMusicPlaying());
+    audio()->resumeBackgroundMusic();
+    EXPECT_FALSE(engine()->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioSwitchboard, EffectsAreRefusedWhileSwitchedOff) {
+    EXPECT_NE(audio()->playEffect("x.mp3", false), RXAudioUtil::kNoSound);
+    audio()->closeAllEffect();
+    EXPECT_EQ(audio()->playEffect("x.mp3", false), RXAudioUtil::kNoSound);
+    EXPECT_EQ(audio()->playEffectWithStop("x.mp3", false, 3), RXAudioUtil::kNoSound);
+    audio()->openAllEffect();
+    audio()->closeAllAudio();
+    EXPECT_EQ(audio()->playEffect("x.mp3", false), RXAudioUtil::kNoSound);
+}
+
+TEST_F(AudioSwitchboard, SwitchingOffClicksFirstAndSwitchingOnDoesNot) {
+    engine()->clearCalls();
+    audio()->switchAllAudio();
+    EXPECT_EQ(engine()->countCalls("playEffect"), 1u);
+    engine()->clearCalls();
+    audio()->switchAllAudio();
+    EXPECT_EQ(engine()->countCalls("playEffect"), 0u);
+}
+
+TEST_F(AudioSwitchboard, VolumesAreClampedAndIgnoredWhileMusicIsOff) {
+    const struct { float in, stored; } cases[] = {{1.7f, 1.0f}, {-0.2f, 0.0f}, {NAN, 0.0f}, {0.3f, 0.3f}};
+    for (const auto& c : cases) {
+        audio()->setBgMusicVolume(c.in);
+        EXPECT_FLOAT_EQ(audio()->getBgVolume(), c.stored) << c.in;
+        audio()->setEffectMusicVolume(c.in);
+        EXPECT_FLOAT_EQ(audio()->getEffectVolume(), c.stored) << c.in;
+    }
+    audio()->closeBgMusic();
+    audio()->setBgMusicVolume(0.9f);
+    EXPECT_FLOAT_EQ(audio()->getBgVolume(), 0.3f);
+}
+
+TEST_F(AudioSwitchboard, OneModelEffectAtATime) {
+    engine::LogCapture log;
+    audio()->playModelEffect("voice/a.mp3", 1.0f);
+    audio()->playModelEffect("voice/b.mp3", 1.0f);
+    EXPECT_TRUE(log.contains("model effect is playing."));
+    EXPECT_EQ(engine()->countCalls("playEffect"), 1u);
+    director()->runFor(1.0);
+    EXPECT_EQ(audio()->getModelEffectPath(), "");
+    audio()->playModelEffect("voice/b.mp3", 1.0f);
+    EXPECT_EQ(engine()->countCalls("playEffect"), 2u);
+}
+
+TEST_F(AudioSwitchboard, SwitchesSurviveARestart) {
+    audio()->closeAllEffect();
+    audio()->switchAllAudioByVoice();
+    restart();
+    EXPECT_FALSE(audio()->playEffect("x.mp3", false) != RXAudioUtil::kNoSound);
+    EXPECT_FALSE(audio()->getAudioState());  // voice off
+    EXPECT_FLOAT_EQ(engine()->getEffectsVolume(), 0.0f);
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlistTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tesso-plist-XXXXXX";
+        base = mkdtemp(pattern);
+        FileUtils::destroyInstance();
+        files = FileUtils::getInstance();
+        files->setResourceRoot(base + "/Resources");
+        files->setWritablePath(base + "/writable");
+        path = files->getWritablePath() + "last_sub_chapter_cloth_data.plist";
+    }
+    void TearDown() override {
+        FileUtils::destroyInstance();
+        fs::remove_all(base);
+    }
+    std::string base, path;
+    FileUtils* files = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlistTest, OutfitDictionaryRoundTrips) {
+    ValueMap outfits;
+    outfits["100"] = ValueVector{Value(10101), Value(10233), Value(11305)};
+    outfits["5"] = ValueVector{};
+    ValueMap mixed;
+    mixed["negative"] = -42;
+    mixed["big"] = int64_t(1) << 40;
+    mixed["real"] = 0.1;
+    mixed["yes"] = true;
+    mixed["text"] = "我的穿搭1 <&> \"quoted\"";
+    mixed["nested"] = ValueVector{Value("a"), Value(ValueVector{Value(1), Value(false)})};
+    outfits["mixed"] = mixed;
+
+    ASSERT_TRUE(files->writeValueMapToFile(outfits, path));
+    const ValueMap back = files->getValueMapFromFile(path);
+    EXPECT_EQ(back, outfits);
+    EXPECT_EQ(back.at("100").asValueVector().at(1).asInt(), 10233);
+    EXPECT_EQ(back.at("mixed").asValueMap().at("negative").asInt(), -42);
+}
+
+TEST_F(PlistTest, ReadsAHandWrittenFile) {
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                           "<plist version=\"1.0\"><dict>\n"
+                           "  <key>12</key><array><integer>301</integer><integer>-7</integer></array>\n"
+                           "  <key>name</key><string>x</string>\n"
+                           "  <key>when</key><date>2026-01-01T00:00:00Z</date>\n"
+                           "</dict></plist>\n";
+    LogCapture capture;
+    const ValueMap map = files->getValueMapFromFile(path);
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.at("12").asValueVector(), (ValueVector{Value(301), Value(-7)}));
+    EXPECT_EQ(capture.count("unsupported"), 1u);  // the date is dropped, and said so
+}
+
+struct BadFile {
+    const char* name;
+    const char* text;
+    const char* logged;
+};
+
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
+
+class PlistBadFileTest : public PlistTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(PlistBadFileTest, GivesAnEmptyDictionaryAndOneLogLine) {
+    std::ofstream(path, std::ios::binary) << GetParam().text;
+    LogCapture capture;
+    EXPECT_TRUE(files->getValueMapFromFile(path).empty());
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlistBadFileTest,
+    ::testing::Values(BadFile{"Empty", "", "is empty"},
+                      BadFile{"Truncated", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>1</key><arr",
+                              "malformed"},
+                      BadFile{"NotXml", "\x01\x02garbage\xff\xfe", "malformed"},
+                      BadFile{"ArrayRoot", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>",
+                              "does not hold a dictionary"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlistTest, MissingFileGivesAnEmptyDictionary) {
+    LogCapture capture;
+    EXPECT_TRUE(files->getValueMapFromFile(path).empty());
+    EXPECT_EQ(capture.count("not found"), 1u);
+}
+
+TEST_F(PlistTest, RewritingKeepsOtherEntries) {
+    ASSERT_TRUE(files->writeValueMapToFile({{"5", ValueVector{Value(1)}}, {"6", ValueVector{Value(2)}}}, path));
+    ValueMap map = files->getValueMapFromFile(path);
+    map["5"] = ValueVector{Value(3)};
+    ASSERT_TRUE(files->writeValueMapToFile(map, path));
+    EXPECT_EQ(files->getValueMapFromFile(path), (ValueMap{{"5", ValueVector{Value(3)}}, {"6", ValueVector{Value(2)}}}));
+}
