@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/core/ActionManager.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -305,7 +307,8 @@ TEST_F(Actions, CleanupStopsTheActionsOfTheWholeSubtree) {
 
 TEST_F(Actions, AnActionOnANodeOffStageWaitsForItToEnter) {
     Scene* scene = runScene();
-    Node* node = Node::create();
+    RefPtr<Node> held(Node::create());  // off stage nothing else holds it
+    Node* node = held.get();
     node->runAction(MoveBy::create(0.5f, Vec2(0, 30)));
     step(10);
     EXPECT_EQ(node->getPositionY(), 0);
