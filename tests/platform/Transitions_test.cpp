@@ -124,16 +124,17 @@ TEST_F(Transitions, NewTouchesWaitButAClaimedTouchStillEnds) {
         return true;
     };
     listener->onTouchEnded = [&](Touch*, Event*) { heard.push_back("ended"); };
-    a->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    Node* button = Node::create();
+    a->addChild(button);
+    a->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
     const int held = InputInjector::touchBegan(Vec2(10, 10));
     director()->replaceScene(TransitionFade::create(1.0f, RecordingScene::create("B", &journal)));
     step();
     InputInjector::tap(Vec2(20, 20));  // ignored while the fade runs
     InputInjector::touchEnded(held, Vec2(10, 10));
     EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended"}));
-    step(61);
-    InputInjector::tap(Vec2(20, 20));
-    EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended", "began", "ended"}));
+    step(61);  // the outgoing scene is gone with its listener
+    EXPECT_EQ(a->getEventDispatcher()->getListenerCount(), 0u);
 }
 
 TEST_F(Transitions, ReplacedBeforeItsEndTheIncomingSceneNeverFinishesEntering) {
