@@ -1,5 +1,5 @@
 #include "Items/CurrencyNotice.h"
 
-// Nothing observes the stores yet: the notification centre is not part of
-// the engine build so far.
-void postCurrencyNotice(const char* /*name*/) {}
+#include "platform/events/NotificationCenter.h"
+
+void postCurrencyNotice(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }

@@ -7,7 +7,7 @@
 
 #include "Items/CurrencyNotice.h"
 #include "Items/StoredCounter.h"
-#include "platform/core/Clock.h"
+#include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -29,7 +29,7 @@ constexpr int kDailyExchanges = 3;
 constexpr float kTickSeconds = 1.0f;
 
 // The game's wall clock in whole seconds.
-int64_t nowSeconds() { return engine::wallclock::nowMillis() / 1000; }
+int64_t nowSeconds() { return GXHelper::getInstance()->currentTimeMillis() / 1000; }
 
 // Epoch seconds kept as decimal text; text that is not a number reads 0, and
 // so does a negative one (nothing valid lies before the epoch).
