@@ -1,4 +1,4 @@
-// The one place where the currency, energy and level stores announce a change
+// The one place where the currency and energy stores announce a change
 // to the screens that show them (by notice name, with no object attached).
 #pragma once
 
