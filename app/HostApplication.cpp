@@ -4,12 +4,17 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/graphics/GraphicsFiles.h"
 
 namespace runner {
 
 bool launchHostApplication(const HostSettings& settings) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!settings.resourcePath.empty()) files->setResourceRoot(settings.resourcePath);
+    // Pictures are still looked up by the drawing code's own root: keep both on the sample data.
+    if (!settings.resourcePath.empty()) {
+        files->setResourceRoot(settings.resourcePath);
+        engine::graphicsfiles::setResourceRoot(settings.resourcePath);
+    }
     if (!settings.writablePath.empty()) files->setWritablePath(settings.writablePath);
 
     tesso_android_app_init(nullptr);

@@ -34,8 +34,14 @@ DefaultScene* DefaultScene::createWithDelegate(std::function<void()> fn) {
 DefaultScene::DefaultScene() { RXAudioUtil::getInstance()->preloadEffect(kLogoVoice); }
 
 DefaultScene::~DefaultScene() {
-    removeAllChildren();
     // The logo is shown once per launch: free its picture with the scene.
+    // Removed children are released only when the frame ends, so the pictures
+    // are let go of first; otherwise the purge would find them still in use.
+    for (engine::Node* child : getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+            sprite->setTexture(static_cast<engine::Texture2D*>(nullptr));
+    }
+    removeAllChildren();
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
