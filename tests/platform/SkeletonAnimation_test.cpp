@@ -159,3 +159,25 @@ TEST_F(SkeletonAnimationTest, AttachmentsWithoutAPictureDrawAsBoxes) {
     EXPECT_EQ(pixelUp(image.get(), 6, 9), kBox);
     EXPECT_EQ(pixelUp(image.get(), 6, 6), kClear);
 }
+
+TEST_F(SkeletonAnimationTest, TheShippedSkeletonsLoadWithTheirAnimations) {
+    engine::graphicsfiles::setResourceRoot(TESSO_SOURCE_DIR "/Resources/");
+    const struct {
+        const char* base;
+        std::vector<std::string> animations, slots;
+    } cases[] = {
+        {"spine_par/role/protagonist", {"idle_1"}, {"shadow", "hair_1", "top_1", "bottoms_4", "dress_9", "makeup_1"}},
+        {"pet/cat/cat", {"idle", "walk", "run"}, {"body"}},
+        {"spine_par/click_screen/eff_click", {"eff_click"}, {"ring"}},
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        SkeletonAnimation* shipped =
+            SkeletonAnimation::createWithFile(std::string(c.base) + ".json", std::string(c.base) + ".atlas");
+        ASSERT_NE(shipped, nullptr) << c.base;
+        EXPECT_TRUE(capture.lines().empty()) << c.base << ": " << capture.lines().front().text;
+        for (const std::string& name : c.animations) EXPECT_NE(shipped->setAnimation(0, name, true), nullptr) << name;
+        for (const std::string& name : c.slots) EXPECT_NE(shipped->findSlot(name), nullptr) << name;
+        EXPECT_TRUE(shipped->getAtlas()->getPages()[0]->texture) << c.base;
+    }
+}
