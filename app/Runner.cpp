@@ -12,6 +12,8 @@
 
 #include "app/HostApplication.h"
 #include "app/SceneDump.h"
+#include "app/ShotCommand.h"
+#include "java/host/JavaSide.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Director.h"
@@ -88,9 +90,11 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.resourcePath)) return false;
         } else if (arg == "--script") {
             if (!value(out.scriptPath)) return false;
+        } else if (arg == "--no-java") {
+            out.javaSide = false;
         } else if (arg == "--help" || arg == "-h") {
             error = "usage: tesso_runner [--frame 1080x1920] [--lang zh] [--writable DIR] [--resources DIR] "
-                    "[--script FILE]";
+                    "[--script FILE] [--no-java]";
             return false;
         } else {
             error = "unknown option '" + arg + "'";
@@ -117,11 +121,13 @@ void Runner::advance(double seconds) {
     int frames = static_cast<int>(seconds / kFrame + 0.5);
     for (int i = 0; i < frames && !director->isEnded(); ++i) {
         director->stepFrame(kFrame);
+        if (standin::JavaSide* side = standin::JavaSide::get()) side->deliverPendingReports();
         reportSceneChange();
     }
 }
 
 void Runner::installCommands() {
+    installShotCommand(*this);
     addCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;
         if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
@@ -180,11 +186,24 @@ int Runner::playScript(std::istream& in, const std::string& sourceName) {
     return 0;
 }
 
+void Runner::startJavaSide() {
+    if (!_options.javaSide) {
+        std::puts("runner: Java side off");
+        return;
+    }
+    standin::JavaSide::Options options = standin::JavaSide::Options::defaults();
+    if (!_options.resourcePath.empty()) options.assetsDir = _options.resourcePath;
+    if (standin::JavaSide* side = standin::JavaSide::start(options)) {
+        std::printf("runner: Java side on, %d services registered\n", side->startServices());
+    }
+}
+
 int Runner::run() {
     mkdir(_options.writablePath.c_str(), 0755);
     engine::wallclock::useVirtualClock(engine::wallclock::nowMillis());
     engine::GLView::setDefaultFrameSize({_options.frameWidth, _options.frameHeight});
     engine::Application::setDeviceLanguageCode(_options.language);
+    startJavaSide();
     HostSettings settings{_options.resourcePath, _options.writablePath};
     if (!launchHostApplication(settings)) {
         std::fprintf(stderr, "runner: the application did not launch\n");

@@ -16,6 +16,7 @@ struct Options {
     std::string writablePath;  // default: a folder under the user's data directory
     std::string resourcePath;  // the bundled sample data
     std::string scriptPath;    // empty: the built-in walk
+    bool javaSide = true;      // start the stand-in Java side, as the application would
 };
 
 // Parses the command line; false (with a message) on a bad option.
@@ -38,6 +39,7 @@ private:
     int playScript(std::istream& in, const std::string& sourceName);
     void reportSceneChange();
     void installCommands();
+    void startJavaSide();
 
     Options _options;
     std::map<std::string, Command> _commands;

@@ -2,6 +2,9 @@
 // converted to and from our own Value tree.
 #include <plist/plist.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 
@@ -34,10 +37,11 @@ bool toValue(plist_t node, Value& out, int depth, int& skipped) {
             return true;
         }
         case PLIST_STRING: {
-            char* s = nullptr;
-            plist_get_string_val(node, &s);
-            out = Value(std::string(s ? s : ""));
-            free(s);
+            // A text may carry a NUL from a damaged file (the library's copying
+            // getter asserts on it): read it as a C string, as keys are read.
+            uint64_t length = 0;
+            const char* s = plist_get_string_ptr(node, &length);
+            out = Value(s ? std::string(s, strnlen(s, static_cast<size_t>(length))) : std::string());
             return true;
         }
         case PLIST_ARRAY: {

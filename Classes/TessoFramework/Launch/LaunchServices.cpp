@@ -1,0 +1,7 @@
+#include "TessoFramework/Launch/LaunchServices.h"
+
+namespace tessoFramework::launchservices {
+
+void prepareLocalization() {}
+
+}  // namespace tessoFramework::launchservices

@@ -1,0 +1,18 @@
+// The property-list reader: any bytes give a dictionary (maybe empty) and a
+// log line, never a crash; what is written reads back the same.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::setLogEcho(false);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const engine::ValueMap map = engine::FileUtils::valueMapFromXml(text, "fuzz input");
+    const std::string written = engine::FileUtils::valueMapToXml(map);
+    const engine::ValueMap again = engine::FileUtils::valueMapFromXml(written, "round trip");
+    if (again != map) std::abort();
+    return 0;
+}

@@ -1,0 +1,22 @@
+package com.zebrak.libpelma.ads;
+
+import tesso.standin.AdsManagerStandIn;
+
+/** Stand-in for the second ads SDK's manager; like the first, plus the exit report. */
+public class YRAdsManager extends AdsManagerStandIn {
+    public native void navtiveInit();
+
+    public native void onAdsLoaded(int kind);
+
+    public native void onAdsClicked(int kind);
+
+    public native void onAdsFailed(int kind, String message);
+
+    public native void onAdsExpanded(int kind);
+
+    public native void onAdsCollapsed(int kind);
+
+    public native void onAdsRewarded(String key, int amount, boolean skipped);
+
+    public native void onExitCallback(boolean exit);
+}

@@ -1,0 +1,124 @@
+#include "platform/graphics/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GraphicsTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scheduler.h"
+#include "platform/graphics/Sprite.h"
+
+using namespace engine;
+using testsupport::GraphicsTest;
+
+class TextureCacheTest : public GraphicsTest {
+protected:
+    TextureCache* cache() { return TextureCache::getInstance(); }
+    // Steps frames until the cache has no pending load (bounded).
+    void stepUntilLoaded() {
+        for (int i = 0; i < 2000 && cache()->pendingAsyncLoads() > 0; ++i) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(cache()->pendingAsyncLoads(), 0u);
+    }
+};
+
+TEST_F(TextureCacheTest, SynchronousLoadIsReusedAndKnowsItsSize) {
+    Texture2D* texture = cache()->addImage("graphics/rgb3x1.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(3, 1));
+    EXPECT_EQ(cache()->addImage("graphics/rgb3x1.png"), texture);
+    EXPECT_EQ(cache()->getTextureForKey("graphics/rgb3x1.png"), texture);
+    EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, AMissingPictureGivesNullAndALogLine) {
+    LogCapture capture;
+    EXPECT_EQ(cache()->addImage("graphics/absent.png"), nullptr);
+    EXPECT_TRUE(capture.contains("graphics/absent.png"));
+    EXPECT_EQ(cache()->getTextureCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsCompleteOnLaterFramesInRequestOrder) {
+    runScene();
+    struct Done {
+        std::string name;
+        unsigned frame;
+        Texture2D* texture;
+    };
+    std::vector<Done> done;
+    auto record = [&](const std::string& name) {
+        return [&done, name, this](Texture2D* t) { done.push_back({name, director()->getTotalFrames(), t}); };
+    };
+    const unsigned requested = director()->getTotalFrames();
+    // The first completion queues one more load: it must come after the rest.
+    cache()->addImageAsync("graphics/quad2x2.png", [&, record](Texture2D* t) {
+        record("quad")(t);
+        cache()->addImageAsync("graphics/stencil4x4.png", record("stencil"));
+    });
+    cache()->addImageAsync("graphics/absent.png", record("absent"));
+    cache()->addImageAsync("graphics/rgb3x1.png", record("rgb"));
+    cache()->addImageAsync("graphics/quad2x2.png", record("quad again"));
+    EXPECT_TRUE(done.empty()) << "a completion ran inside the call";
+    stepUntilLoaded();
+
+    ASSERT_EQ(done.size(), 5u);
+    const char* order[] = {"quad", "absent", "rgb", "quad again", "stencil"};
+    for (size_t i = 0; i < done.size(); ++i) {
+        EXPECT_EQ(done[i].name, order[i]);
+        EXPECT_GT(done[i].frame, requested) << done[i].name;
+    }
+    EXPECT_EQ(done[1].texture, nullptr);
+    ASSERT_NE(done[0].texture, nullptr);
+    EXPECT_EQ(done[3].texture, done[0].texture);
+    EXPECT_EQ(cache()->getTextureForKey("graphics/quad2x2.png"), done[0].texture);
+    EXPECT_EQ(done[4].texture->getContentSize(), Size(4, 4));
+}
+
+TEST_F(TextureCacheTest, AnAsyncLoadOfACachedPictureStillWaitsForALaterFrame) {
+    runScene();
+    Texture2D* texture = cache()->addImage("graphics/quad2x2.png");
+    unsigned requestFrame = 0, completionFrame = 0;
+    Texture2D* got = nullptr;
+    // Requested from inside a frame's scheduler step.
+    director()->getScheduler()->schedule(
+        [&](float) {
+            requestFrame = director()->getTotalFrames();
+            cache()->addImageAsync("graphics/quad2x2.png", [&](Texture2D* t) {
+                got = t;
+                completionFrame = director()->getTotalFrames();
+            });
+        },
+        this, 0, 0, 0, false, "request");
+    step(3);
+    EXPECT_EQ(got, texture);
+    EXPECT_GT(completionFrame, requestFrame);
+}
+
+TEST_F(TextureCacheTest, RemovingUnusedTexturesKeepsThoseInUse) {
+    Sprite* sprite = Sprite::create("graphics/quad2x2.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->retain();
+    ASSERT_NE(cache()->addImage("graphics/rgb3x1.png"), nullptr);
+    cache()->removeUnusedTextures();
+    EXPECT_EQ(cache()->getTextureForKey("graphics/quad2x2.png"), sprite->getTexture());
+    EXPECT_EQ(cache()->getTextureForKey("graphics/rgb3x1.png"), nullptr);
+    sprite->release();
+}
+
+TEST_F(TextureCacheTest, RemovingAKeyMakesTheNextLoadReadTheFileAgain) {
+    // The result screens drop a capture's texture so a rewritten file shows.
+    const std::string path = tempDir + "capture.png";
+    ASSERT_TRUE(Image::createWithSize(1, 1, Color4B(255, 0, 0, 255))->saveToFile(path));
+    Texture2D* first = cache()->addImage(path);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(Image::createWithSize(1, 1, Color4B(0, 0, 255, 255))->saveToFile(path));
+    EXPECT_EQ(cache()->addImage(path), first);
+    cache()->removeTextureForKey(path);
+    Texture2D* second = cache()->addImage(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPixels()[2], 255);  // blue now
+}
