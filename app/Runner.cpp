@@ -11,6 +11,7 @@
 #include <typeinfo>
 
 #include "app/HostApplication.h"
+#include "app/InputCommands.h"
 #include "app/SceneDump.h"
 #include "app/ShotCommand.h"
 #include "java/host/JavaSide.h"
@@ -127,6 +128,7 @@ void Runner::advance(double seconds) {
 }
 
 void Runner::installCommands() {
+    installInputCommands(*this);
     installShotCommand(*this);
     addCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/GLView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/events/NotificationCenter.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
@@ -40,10 +41,12 @@ void Director::resetForTesting() {
         if (gDirector->_view) gDirector->_view->release();
         gDirector->_view = nullptr;
         gDirector->_actionManager->removeAllActions();
+        gDirector->_eventDispatcher->removeAllEventListeners();
         delete gDirector;
         gDirector = nullptr;
     }
     AutoreleasePool::instance().drain();
+    NotificationCenter::resetForTesting();
 }
 
 void Director::setOpenGLView(GLView* view) {

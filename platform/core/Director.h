@@ -33,7 +33,8 @@ class Director {
 public:
     static Director* getInstance();
     static Director* getInstanceIfExists();
-    // Ends every scene, destroys the director and drains the pool; the next
+    // Ends every scene, destroys the director (with its listeners) and drains
+    // the pool, and forgets every notification observer; the next
     // getInstance() starts afresh.
     static void resetForTesting();
 

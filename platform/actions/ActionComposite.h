@@ -1,0 +1,89 @@
+// Actions made of actions: one after another (Sequence), together (Spawn),
+// n times (Repeat) and without end (RepeatForever).
+//
+// They keep time exactly: a child ends at its own duration, and whatever a
+// frame's dt has left over goes on to the next child, so instants after a
+// timed child fire in the frame that ends it. Children start when they are
+// reached, so a MoveBy in a sequence moves from where the previous child left
+// the node. A child that removes the node (RemoveSelf with cleanup) stops the
+// whole composite on the spot: nothing after it runs.
+//
+// create() takes the children directly and skips null ones, so the
+// nullptr-terminated call style works too:
+//   node->runAction(Sequence::create(FadeIn::create(1.2f), DelayTime::create(0.75f),
+//                                    CallFunc::create(done)));
+#pragma once
+
+#include <vector>
+
+#include "platform/actions/ActionInterval.h"
+#include "platform/core/RefVector.h"
+
+namespace engine {
+
+class Sequence : public ActionInterval {
+public:
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    template <class... A>
+    static Sequence* create(FiniteTimeAction* first, A... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+    }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    RefVector<FiniteTimeAction> _actions;
+    std::vector<double> _starts;  // start time of each child
+    size_t _current = 0;          // first child not finished
+    bool _currentStarted = false;
+};
+
+class Spawn : public ActionInterval {
+public:
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    template <class... A>
+    static Spawn* create(FiniteTimeAction* first, A... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+    }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    RefVector<FiniteTimeAction> _actions;
+    std::vector<bool> _finished;
+};
+
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    RefPtr<FiniteTimeAction> _inner;
+    unsigned _times = 1;
+    unsigned _done = 0;  // finished passes
+};
+
+// Never done; stop it with stopAction, by tag, or by the node's cleanup.
+class RepeatForever : public ActionInterval {
+public:
+    static RepeatForever* create(ActionInterval* action);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+    ActionInterval* getInnerAction() const { return _inner.get(); }
+
+private:
+    RefPtr<ActionInterval> _inner;
+};
+
+}  // namespace engine

@@ -1,0 +1,362 @@
+#include "platform/actions/Actions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using testsupport::EngineTest;
+using testsupport::kFrame;
+using testsupport::RecordingNode;
+
+namespace {
+
+// Records every update it gets, to show how often the end is applied.
+class ProbeAction : public ActionInterval {
+public:
+    static ProbeAction* create(float duration, std::vector<float>* updates) {
+        auto* a = new ProbeAction();
+        a->initWithDuration(duration);
+        a->_updates = updates;
+        a->autorelease();
+        return a;
+    }
+    void update(float t) override { _updates->push_back(t); }
+
+private:
+    std::vector<float>* _updates = nullptr;
+};
+
+class Actions : public EngineTest {
+protected:
+    Node* stageNode() {
+        Scene* scene = director()->getRunningScene() ? director()->getRunningScene() : runScene();
+        Node* node = Node::create();
+        scene->addChild(node);
+        return node;
+    }
+};
+
+TEST_F(Actions, FadeDelayCallFiresOnceAtOnePointNineFiveSecondsAtSixtyFrames) {
+    Node* sprite = stageNode();
+    sprite->setOpacity(0);
+    int calls = 0;
+    sprite->runAction(Sequence::create(FadeIn::create(1.2f), DelayTime::create(0.75f),
+                                       CallFunc::create([&] { ++calls; }), nullptr));
+    step(72);  // 1.2 s
+    EXPECT_EQ(sprite->getOpacity(), 255);
+    step(116 - 72);
+    EXPECT_EQ(calls, 0) << "fired before 1.95 s";
+    step();  // frame 117 ends at 1.95 s
+    EXPECT_EQ(calls, 1);
+    step(120);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, FadeDelayCallFiresOnceInTheFrameThatReachesOnePointNineFiveWithUnevenFrames) {
+    const std::vector<std::vector<float>> patterns = {
+        {0.1f}, {0.05f, 0.3f, 0.017f}, {0.7f, 0.013f}, {1.0f}, {5.0f}, {0.0333f, 0.0167f, 0.25f}};
+    for (const auto& pattern : patterns) {
+        Director::resetForTesting();
+        Node* sprite = stageNode();
+        sprite->setOpacity(0);
+        int calls = 0;
+        sprite->runAction(Sequence::create(FadeIn::create(1.2f), DelayTime::create(0.75f),
+                                           CallFunc::create([&] { ++calls; })));
+        double clock = 0;
+        for (size_t i = 0; clock < 3.0; ++i) {
+            const float dt = pattern[i % pattern.size()];
+            step(1, dt);
+            clock += dt;
+            const bool due = clock >= 1.95 - 1e-5;
+            ASSERT_EQ(calls, due ? 1 : 0) << "pattern starting " << pattern[0] << " at t=" << clock;
+            if (clock >= 1.2 - 1e-5) EXPECT_EQ(sprite->getOpacity(), 255);
+        }
+    }
+}
+
+TEST_F(Actions, OvershootEndsExactlyOnceAndTheNextChildGetsTheRemainder) {
+    Node* node = stageNode();
+    std::vector<float> updates;
+    node->runAction(Sequence::create(ProbeAction::create(1.0f, &updates),
+                                     MoveBy::create(1.0f, Vec2(0, 100))));
+    step(1, 1.5f);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back(), 1.0f);
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), 1.0f), 1);
+    EXPECT_FLOAT_EQ(node->getPositionY(), 50.0f);  // 0.5 s of the second move
+    step(1, 1.5f);
+    EXPECT_EQ(node->getPositionY(), 100.0f);
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), 1.0f), 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, AloneAnOvershootingActionEndsOnceAndLeavesTheNode) {
+    Node* node = stageNode();
+    std::vector<float> updates;
+    node->runAction(ProbeAction::create(0.3f, &updates));
+    step(1, 0.1f);
+    step(1, 0.1f);
+    step(1, 0.1f);  // 3 x 0.1 reaches 0.3 although the binary sum falls short
+    EXPECT_EQ(updates.back(), 1.0f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    step(3);
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), 1.0f), 1);
+}
+
+TEST_F(Actions, InstantsAfterATimedChildFireInTheFrameThatEndsIt) {
+    Node* node = stageNode();
+    std::vector<std::string> order;
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { order.push_back("a"); }),
+                                     Place::create(Vec2(7, 8)), CallFunc::create([&] { order.push_back("b"); }),
+                                     DelayTime::create(0.5f), CallFunc::create([&] { order.push_back("c"); })));
+    step(1, 0.6f);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(node->getPosition(), Vec2(7, 8));
+    step(1, 0.6f);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(Actions, ChildrenStartWhereThePreviousOneLeftTheNode) {
+    Node* node = stageNode();
+    node->setPosition(10, 10);
+    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 40))));
+    node->setPosition(-50, -50);  // the first move read its start when it was run
+    step(60);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 40));
+}
+
+TEST_F(Actions, RemoveSelfInsideASequenceRemovesTheNodeAndStopsTheRest) {
+    Scene* scene = runScene();
+    RecordingNode* node = RecordingNode::create("icon", &journal);
+    scene->addChild(node);
+    int after = 0;
+    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(0, 100)), FadeOut::create(0.25f), RemoveSelf::create(),
+                                     CallFunc::create([&] { ++after; })));
+    step(44);
+    EXPECT_EQ(node->getParent(), scene);
+    journal.clear();
+    director()->stepFrame(kFrame);  // 0.75 s: removed, cleaned up, and dropped at the end of the frame
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"icon:exitDidStart", "icon:exit", "icon:cleanup", "icon:destroyed"}));
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, ACallThatRemovesItsOwnNodeEndsTheSequenceSafely) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    int later = 0;
+    node->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->removeFromParent(); }),
+                                     CallFunc::create([&] { ++later; }), DelayTime::create(1)));
+    step(3);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(later, 0);
+}
+
+TEST_F(Actions, RepeatForeverOfFourMovesReturnsToItsStartEveryFourTenths) {
+    struct Case {
+        float dt;
+        int framesPerCheck;  // frames that add up to a multiple of 0.4 s
+    };
+    const Case cases[] = {{kFrame, 24}, {0.05f, 8}, {0.15f, 8}, {0.4f, 1}, {1.2f, 1}};
+    for (const Case& c : cases) {
+        Director::resetForTesting();
+        Node* mark = stageNode();
+        mark->setPosition(300, 500);
+        mark->runAction(RepeatForever::create(Sequence::create(
+            MoveBy::create(0.1f, Vec2(1, 1)), MoveBy::create(0.1f, Vec2(-1, 1)), MoveBy::create(0.1f, Vec2(-1, -1)),
+            MoveBy::create(0.1f, Vec2(1, -1)))));
+        for (int round = 1; round <= 5; ++round) {
+            step(c.framesPerCheck, c.dt);
+            EXPECT_NEAR(mark->getPositionX(), 300, 1e-3) << "dt " << c.dt << " round " << round;
+            EXPECT_NEAR(mark->getPositionY(), 500, 1e-3) << "dt " << c.dt << " round " << round;
+        }
+        EXPECT_EQ(mark->getNumberOfRunningActions(), 1u);
+    }
+    // Between the checks it really moves: a quarter in, it is at the first corner.
+    Director::resetForTesting();
+    Node* mark = stageNode();
+    mark->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.1f, Vec2(1, 1)),
+                                                           MoveBy::create(0.1f, Vec2(-1, 1)))));
+    step(6);
+    EXPECT_NEAR(mark->getPositionX(), 1, 1e-4);
+    EXPECT_NEAR(mark->getPositionY(), 1, 1e-4);
+}
+
+TEST_F(Actions, RepeatRunsItsPassesBackToBack) {
+    Node* node = stageNode();
+    int calls = 0;
+    node->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, Vec2(10, 0)), CallFunc::create([&] { ++calls; })), 3));
+    step(1, 0.25f);  // two passes and a half
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(node->getPositionX(), 25, 1e-3);
+    step(1, 1.0f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->getPositionX(), 30);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, SpawnChildrenEndAtTheirOwnDurations) {
+    Node* coin = stageNode();
+    coin->setScale(0.4f);
+    coin->runAction(Spawn::create(MoveTo::create(0.75f, Vec2(500, 900)), RotateBy::create(0.75f, 360),
+                                  ScaleTo::create(0.5f, 0.5f)));
+    step(30);  // 0.5 s
+    EXPECT_EQ(coin->getScale(), 0.5f);
+    EXPECT_NE(coin->getPosition(), Vec2(500, 900));
+    step(15);
+    EXPECT_EQ(coin->getPosition(), Vec2(500, 900));
+    EXPECT_EQ(coin->getRotation(), 360.0f);
+    EXPECT_EQ(coin->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, EasedActionsEndExactlyAtTheirEndValues) {
+    using Make = ActionInterval* (*)(ActionInterval*);
+    const Make wrappers[] = {
+        [](ActionInterval* a) -> ActionInterval* { return EaseIn::create(a, 2.5f); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseOut::create(a, 0.6f); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseInOut::create(a, 3.0f); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseExponentialIn::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseExponentialOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseExponentialInOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseBackIn::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseBackOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseBackInOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseBounceIn::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseBounceOut::create(a); },
+        [](ActionInterval* a) -> ActionInterval* { return EaseBounceInOut::create(a); },
+    };
+    for (size_t i = 0; i < sizeof wrappers / sizeof wrappers[0]; ++i) {
+        Director::resetForTesting();
+        Node* wheel = stageNode();
+        // The fortune wheel: from 17 degrees, 5 sectors of 30 plus eight turns plus the way back to 0.
+        wheel->setRotation(17);
+        const float by = 5 * 30 + 2880 + (360 - 17);
+        wheel->runAction(wrappers[i](RotateBy::create(6.0f, by)));
+        step(180);
+        const float halfWay = wheel->getRotation();
+        step(180);
+        EXPECT_EQ(wheel->getRotation(), 3390.0f) << "wrapper " << i;
+        // Each curve bends the path: half way is never the linear midpoint
+        // (sine in-out and the in-out curves cross it exactly, so skip them).
+        const bool symmetric = i == 2 || i == 5 || i == 8 || i == 11 || i == 14;
+        if (!symmetric) EXPECT_GT(std::fabs(halfWay - (17 + by / 2)), 10.0f) << "wrapper " << i;
+    }
+}
+
+TEST_F(Actions, CurvesPinTheirEndsAndBendAsExpected) {
+    struct Point {
+        float (*f)(float);
+        float t, expected;
+    };
+    const Point points[] = {
+        {easing::exponentialOut, 0.5f, 0.96875f}, {easing::exponentialIn, 0.5f, 0.03125f},
+        {easing::bounceOut, 0.5f, 0.765625f},     {easing::sineOut, 0.5f, 0.70710678f},
+        {easing::sineIn, 0.5f, 0.29289322f},      {easing::backIn, 0.5f, -0.0876975f},
+    };
+    for (const Point& p : points) {
+        EXPECT_NEAR(p.f(p.t), p.expected, 1e-5);
+        EXPECT_EQ(p.f(0), 0.0f);
+        EXPECT_EQ(p.f(1), 1.0f);
+    }
+    EXPECT_NEAR(easing::easeOut(0.5f, 0.6f), std::pow(0.5f, 1 / 0.6f), 1e-6);
+    EXPECT_GT(easing::backOut(0.7f), 1.0f);  // overshoots, then settles
+}
+
+TEST_F(Actions, StopOneByTagOrAllAndCountWhatRuns) {
+    Node* node = stageNode();
+    Action* move = node->runAction(MoveBy::create(1, Vec2(10, 0)));
+    Action* spin = node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    spin->setTag(7);
+    node->runAction(FadeOut::create(1));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
+    EXPECT_EQ(node->getActionByTag(7), spin);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    node->stopAction(move);
+    step(30);
+    EXPECT_EQ(node->getPositionX(), 0);
+    EXPECT_EQ(node->getRotation(), 0);
+    EXPECT_LT(node->getOpacity(), 255);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, CleanupStopsTheActionsOfTheWholeSubtree) {
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    child->runAction(RepeatForever::create(MoveBy::create(0.1f, Vec2(1, 0))));
+    step(6);
+    parent->removeFromParent();
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, AnActionOnANodeOffStageWaitsForItToEnter) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    node->runAction(MoveBy::create(0.5f, Vec2(0, 30)));
+    step(10);
+    EXPECT_EQ(node->getPositionY(), 0);
+    scene->addChild(node);
+    step(30);
+    EXPECT_EQ(node->getPositionY(), 30);
+}
+
+TEST_F(Actions, InstantsAndAppearance) {
+    Node* node = stageNode();
+    node->setVisible(false);
+    node->runAction(Sequence::create(Show::create(), DelayTime::create(0.1f), ToggleVisibility::create()));
+    step();
+    EXPECT_TRUE(node->isVisible());
+    step(6);
+    EXPECT_FALSE(node->isVisible());
+
+    // A blink hides the node in the first half of each blink and gives back
+    // the visibility it had.
+    node->runAction(Blink::create(0.5f, 1));
+    step(6);  // 0.1 s
+    EXPECT_FALSE(node->isVisible());
+    step(12);  // 0.3 s
+    EXPECT_TRUE(node->isVisible());
+    step(12);
+    EXPECT_FALSE(node->isVisible());
+
+    node->setColor(Color3B(255, 255, 255));
+    node->runAction(Spawn::create(TintTo::create(0.5f, 128, 0, 64), FadeTo::create(0.5f, 100)));
+    step(15);
+    EXPECT_EQ(node->getColor(), Color3B(192, 128, 160));
+    step(15);
+    EXPECT_EQ(node->getColor(), Color3B(128, 0, 64));
+    EXPECT_EQ(node->getOpacity(), 100);
+
+    node->setScale(2, 3);
+    node->runAction(Sequence::create(ScaleBy::create(0.2f, 0.5f), ScaleTo::create(0.2f, 4, 5), RotateTo::create(0.2f, -45),
+                                     JumpTo::create(0.3f, Vec2(40, 0), 50, 2)));
+    step(60);
+    EXPECT_EQ(node->getScaleX(), 4);
+    EXPECT_EQ(node->getScaleY(), 5);
+    EXPECT_EQ(node->getRotation(), -45);
+    EXPECT_EQ(node->getPosition(), Vec2(40, 0));
+}
+
+TEST_F(Actions, AJumpRisesToItsHeightBetweenHops) {
+    Node* node = stageNode();
+    node->runAction(JumpBy::create(1.0f, Vec2(100, 0), 50, 1));
+    step(30);
+    EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 50, 1e-3);
+}
+
+}  // namespace
