@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/labels/TextDraw.h"
 #include "platform/labels/TextMetrics.h"
 #include "platform/labels/Utf8.h"
 
@@ -94,6 +95,21 @@ void Label::updateContentSize() {
     size.width += 2.0f * _outlineSize;
     size.height += 2.0f * _outlineSize;
     setContentSize(size);
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& transform) {
+    const Color3B tint = getDisplayedColor();
+    textdraw::Style style;
+    style.fontSize = _fontSize;
+    style.maxWidth = _dimensions.width;
+    style.h = _hAlignment;
+    style.v = _vAlignment;
+    style.color = Color4B(static_cast<uint8_t>(_textColor.r * tint.r / 255), static_cast<uint8_t>(_textColor.g * tint.g / 255),
+                          static_cast<uint8_t>(_textColor.b * tint.b / 255),
+                          static_cast<uint8_t>(_textColor.a * getDisplayedOpacity() / 255));
+    const float o = static_cast<float>(_outlineSize);
+    textdraw::drawText(renderer, transform, _text, style,
+                       Rect(o, o, _contentSize.width - 2 * o, _contentSize.height - 2 * o), _globalZOrder);
 }
 
 std::string Label::getDescription() const { return "Label text=" + quoteForDump(_text); }

@@ -62,6 +62,7 @@ public:
     int getOutlineSize() const { return _outlineSize; }
     const Color4B& getOutlineColor() const { return _outlineColor; }
 
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
     std::string getDescription() const override;
 
 protected:

@@ -1,5 +1,7 @@
 #include "platform/labels/LabelAtlas.h"
 
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/TextureCache.h"
 #include "platform/labels/Label.h"
 #include "platform/labels/Utf8.h"
 
@@ -22,6 +24,7 @@ void LabelAtlas::setProperty(const std::string& text, const std::string& charMap
     _itemWidth = itemWidth > 0 ? itemWidth : 0;
     _itemHeight = itemHeight > 0 ? itemHeight : 0;
     _startChar = startChar;
+    _charMap.reset(charMapFile.empty() ? nullptr : TextureCache::getInstance()->addImage(charMapFile));
     setString(text);
 }
 
@@ -34,6 +37,35 @@ size_t LabelAtlas::getStringLength() const { return utf8::length(_text); }
 
 void LabelAtlas::updateContentSize() {
     setContentSize(Size(static_cast<float>(getStringLength()) * _itemWidth, static_cast<float>(_itemHeight)));
+}
+
+void LabelAtlas::draw(Renderer* renderer, const AffineTransform& transform) {
+    if (!renderer || _itemWidth <= 0 || _itemHeight <= 0) return;
+    const uint8_t opacity = getDisplayedOpacity();
+    if (!_charMap) {
+        if (!_charMapFile.empty())
+            renderer->drawMissingPicture(transform, Rect(0, 0, _contentSize.width, _contentSize.height), opacity,
+                                         _globalZOrder);
+        return;
+    }
+    const int columns = _charMap->getPixelsWide() / _itemWidth;
+    const int rows = _charMap->getPixelsHigh() / _itemHeight;
+    if (columns <= 0 || rows <= 0) return;
+    float x = 0;
+    for (char32_t cp : utf8::decode(_text)) {
+        const long index = static_cast<long>(cp) - _startChar;
+        if (index >= 0 && index < static_cast<long>(columns) * rows) {
+            Renderer::TextureDraw d;
+            d.texture = _charMap.get();
+            d.textureRect = Rect(static_cast<float>(index % columns * _itemWidth),
+                                 static_cast<float>(index / columns * _itemHeight), static_cast<float>(_itemWidth),
+                                 static_cast<float>(_itemHeight));
+            d.dest = Rect(x, 0, static_cast<float>(_itemWidth), static_cast<float>(_itemHeight));
+            d.color = Color4B(getDisplayedColor(), opacity);
+            renderer->drawTexture(transform, d, _globalZOrder);
+        }
+        x += static_cast<float>(_itemWidth);
+    }
 }
 
 std::string LabelAtlas::getDescription() const { return "LabelAtlas text=" + quoteForDump(_text); }

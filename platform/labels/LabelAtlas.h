@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/core/RefVector.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
@@ -26,11 +28,18 @@ public:
     int getItemHeight() const { return _itemHeight; }
     int getStartChar() const { return _startChar; }
 
+    // False when the character map could not be loaded (a box is drawn).
+    bool isCharMapLoaded() const { return _charMap.get() != nullptr; }
+
+    // Each character is its cell of the map; characters outside the map
+    // leave their place empty.
+    void draw(Renderer* renderer, const AffineTransform& transform) override;
     std::string getDescription() const override;
 
 private:
     void updateContentSize();
 
+    RefPtr<Texture2D> _charMap;
     std::string _text;
     std::string _charMapFile;
     int _itemWidth = 0, _itemHeight = 0, _startChar = '0';

@@ -20,10 +20,12 @@
 #include <string>
 
 #include "platform/core/RefVector.h"
+#include "platform/input/TouchEvents.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/LayoutParameter.h"
 
 namespace engine {
+
 namespace ui {
 
 class Widget : public Node {
@@ -42,14 +44,16 @@ public:
     static Widget* create();
     bool init() override;
     ~Widget() override;
+    void onEnter() override;
 
     // --- touch
     // One listener per widget: a later one replaces it, an empty one clears it.
     void addTouchEventListener(TouchCallback callback);
     bool hasTouchEventListener() const { return static_cast<bool>(_touchCallback); }
-    virtual void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
+    // Registers (or drops) the widget's touch listener with the dispatcher.
+    virtual void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return _touchEnabled; }
-    void setSwallowTouches(bool swallow) { _swallowTouches = swallow; }
+    void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const { return _swallowTouches; }
     void setPropagateTouchEvents(bool propagate) { _propagateTouchEvents = propagate; }
     bool isPropagateTouchEvents() const { return _propagateTouchEvents; }
@@ -109,7 +113,7 @@ public:
     // A widget child added with this call; widgets and plain nodes alike.
     Widget* getChildWidgetByName(const std::string& name) const;
 
-    std::string getDescription() const override { return "Widget"; }
+    std::string getDescription() const override;
 
 protected:
     // Look changes for subclasses (pictures, zoom, grey).
@@ -117,6 +121,13 @@ protected:
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
     void updateBrightLook();
+    // The tint of the widget's pictures: grey when not bright.
+    Color4B lookColor() const {
+        const Color3B c = getDisplayedColor();
+        const float k = _bright ? 1.0f : 0.5f;
+        return Color4B(static_cast<uint8_t>(c.r * k), static_cast<uint8_t>(c.g * k), static_cast<uint8_t>(c.b * k),
+                       getDisplayedOpacity());
+    }
 
     // Listener calls for each phase; subclasses add their own events.
     virtual void pushDownEvent();
@@ -126,6 +137,7 @@ protected:
     void fireTouchEvent(TouchEventType type);
     void propagateTouchEvent(TouchEventType phase, const Vec2& worldPoint);
     Widget* getParentWidget() const;
+    void registerTouchListener();
 
     bool _enabled = true;
     bool _bright = true;
@@ -141,6 +153,7 @@ protected:
     PositionType _positionType = PositionType::ABSOLUTE;
     Vec2 _sizePercent, _positionPercent;
     RefPtr<LayoutParameter> _layoutParameter;
+    RefPtr<EventListenerTouchOneByOne> _listener;
 };
 
 }  // namespace ui
