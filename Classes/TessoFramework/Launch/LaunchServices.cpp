@@ -1,7 +1,64 @@
 #include "TessoFramework/Launch/LaunchServices.h"
 
-namespace tessoFramework::launchservices {
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
+#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
+#include "TessoFramework/Localization.h"
+#include "platform/core/Log.h"
 
-void prepareLocalization() {}
+namespace tessoFramework::launchservices {
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+bool gVideoPlaying = false;
+
+void note(const std::string& entry) { journal().push_back(entry); }
+
+}  // namespace
+
+void prepareLocalization() {
+    note("localization");
+    SingleTon<Localization>::getInstance();
+}
+
+void selectLanguage(const std::string& code) {
+    note("language " + code);
+    SingleTon<Localization>::getInstance()->setLanguage(code);
+}
+
+void activateAds() {
+    note("ads.active");
+    RXAdsManager::getInstance()->setAdsActive(true);
+    note("ads.preload");
+    RXAdsManager::getInstance()->preload();
+}
+
+void markGamePrepared() {
+    note("ads.prepared");
+    RXAdsManager::getInstance()->setTessoPrepared(true);
+}
+
+void showInterstitial() {
+    note("ads.interstitial");
+    RXAdsManager::getInstance()->showFullAds();
+}
+
+void startUtilityBridge(const char* packageName) {
+    note(std::string("bridge.start ") + (packageName ? packageName : "") + " 0");
+    QMUtils::start(packageName, 0);
+    note("bridge.version 2");
+    QMUtils::setBrenkNativeAndroidVersion(2);
+}
+
+bool videoWasPlaying() { return gVideoPlaying; }
+
+void setVideoPlaying(bool playing) { gVideoPlaying = playing; }
+
+const std::vector<std::string>& journalForTesting() { return journal(); }
+
+void clearJournalForTesting() { journal().clear(); }
 
 }  // namespace tessoFramework::launchservices
