@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::UserDefault::resetForTesting(folder, true);
     const std::string file = folder + engine::SettingsStore::kFileName;
     if (FILE* f = std::fopen(file.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
+        if (size > 0) std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
     engine::UserDefault* store = engine::UserDefault::getInstance();

@@ -135,16 +135,21 @@ void Director::applyNextScene() {
     _nextScene = nullptr;
     const bool runningIsTransition = _runningScene && _runningScene->isTransitionScene();
     const bool nextIsTransition = next->isTransitionScene();
+    // A transition takes over the outgoing scene: it exits (and is cleaned
+    // up) when the transition ends, not when it starts.
     if (_runningScene && !nextIsTransition) {
         _runningScene->onExitTransitionDidStart();
         _runningScene->onExit();
+        if (_sendCleanupToScene) _runningScene->cleanup();
     }
-    if (_runningScene && _sendCleanupToScene) _runningScene->cleanup();
     Scene* old = _runningScene;
     _runningScene = next;
     next->retain();
     if (old) old->autorelease();  // destroyed at the end of this frame unless the stack holds it
-    if (!runningIsTransition) {
+    // The scene a transition hands over to entered when the transition began;
+    // any other scene (also one that replaces a transition early) enters now.
+    const bool alreadyEntered = runningIsTransition && next->isRunning();
+    if (!alreadyEntered) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
     }

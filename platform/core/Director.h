@@ -11,6 +11,12 @@
 // frame time passes and queued work waits for the restart. While paused, the
 // scheduler gets no time but queued work and scene switches still run.
 //
+// Scene switches: the outgoing scene exits (exit-transition-did-start, exit,
+// then cleanup when it is replaced or popped) before the incoming one enters
+// (enter, enter-transition-did-finish). When the incoming scene is a
+// transition scene, the transition runs both lifecycles itself instead (see
+// TransitionScene).
+//
 // With a virtual wall clock, each running frame also moves the wall clock by
 // its dt (on by default; tests that drive the clock alone turn it off).
 #pragma once

@@ -273,7 +273,20 @@ void EventDispatcher::dispatchTouch(Event* event) {
     RefVector<Touch> touches;
     for (Touch* t : touchEvent->getTouches())
         if (t) touches.pushBack(t);
-    const RefVector<EventListener> listeners = ordered(EventListener::Type::TOUCH_ONE_BY_ONE, "");
+    RefVector<EventListener> listeners = ordered(EventListener::Type::TOUCH_ONE_BY_ONE, "");
+    if (code != EventTouch::EventCode::BEGAN) {
+        // A claimant whose node has no place in the running scene any more
+        // (a transition took the stage) still hears the rest of its touch.
+        for (EventListener* l : _listeners) {
+            if (l->_type != EventListener::Type::TOUCH_ONE_BY_ONE || listeners.contains(l)) continue;
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+            for (Touch* touch : touches)
+                if (listener->_claimed.contains(touch)) {
+                    listeners.pushBack(l);
+                    break;
+                }
+        }
+    }
     for (Touch* touch : touches) {
         event->_stopped = false;
         for (EventListener* l : listeners) {
@@ -288,6 +301,8 @@ void EventDispatcher::dispatchTouch(Event* event) {
                 if ((claimed && listener->_swallow) || event->isStopped()) break;
                 continue;
             }
+            // Every claimant hears the moves and the end of its touch, in
+            // priority order (the claim was already decided at the start).
             if (!l->_registered || !listener->_claimed.contains(touch)) continue;
             const bool last = code != EventTouch::EventCode::MOVED;
             // The claim ends with the touch, whether or not the handler is
@@ -305,7 +320,6 @@ void EventDispatcher::dispatchTouch(Event* event) {
                 event->_currentTarget = l->_node;
                 handler(touch, event);
             }
-            if (listener->_swallow || event->isStopped()) break;
         }
     }
     event->_currentTarget = nullptr;

@@ -16,6 +16,9 @@ NotificationCenter* NotificationCenter::getInstance() {
 }
 
 void NotificationCenter::resetForTesting() {
+    if (gCenter) {
+        for (const std::shared_ptr<Observer>& o : gCenter->_observers) o->removed = true;
+    }
     delete gCenter;
     gCenter = nullptr;
 }
@@ -36,13 +39,19 @@ bool NotificationCenter::addObserver(Ref* target, Handler handler, const std::st
 void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
     auto it = std::find_if(_observers.begin(), _observers.end(),
                            [&](const std::shared_ptr<Observer>& o) { return o->target == target && o->name == name; });
-    if (it != _observers.end()) _observers.erase(it);
+    if (it == _observers.end()) return;
+    (*it)->removed = true;
+    _observers.erase(it);
 }
 
 int NotificationCenter::removeAllObservers(Ref* target) {
     const size_t before = _observers.size();
     _observers.erase(std::remove_if(_observers.begin(), _observers.end(),
-                                    [&](const std::shared_ptr<Observer>& o) { return o->target == target; }),
+                                    [&](const std::shared_ptr<Observer>& o) {
+                                        if (o->target != target) return false;
+                                        o->removed = true;
+                                        return true;
+                                    }),
                      _observers.end());
     return static_cast<int>(before - _observers.size());
 }
@@ -56,7 +65,7 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
     RefPtr<Ref> keep(object);
     const std::vector<std::shared_ptr<Observer>> snapshot = _observers;
     for (const std::shared_ptr<Observer>& o : snapshot) {
-        if (o->name != name) continue;
+        if (o->removed || o->name != name) continue;
         if (o->object && object && o->object != object) continue;
         o->handler(object);
     }

@@ -8,9 +8,10 @@
 //   post without object reaches every observer of the name). The handler gets
 //   the posted object.
 // - The observers are a snapshot taken when the post begins: one added by a
-//   handler first hears the next post; one removed by a handler still hears
-//   the post in progress, never a later one. The posted object is kept alive
-//   until the post returns.
+//   handler first hears the next post. One removed by a handler (its target
+//   may be on its way out) is skipped for the rest of the post in progress
+//   and never hears a later one. The posted object is kept alive until the
+//   post returns.
 // - Observers hold no reference to their target: remove them (for example in
 //   onExit) before the target goes away.
 #pragma once
@@ -52,6 +53,7 @@ private:
         Handler handler;
         std::string name;
         Ref* object;
+        bool removed = false;  // seen by posts that hold it in their snapshot
     };
     std::vector<std::shared_ptr<Observer>> _observers;
 };

@@ -97,6 +97,7 @@ bool toValue(plist_t node, Value& out, int depth, int& skipped) {
 plist_t fromValue(const Value& value) {
     switch (value.getType()) {
         case Value::Type::Integer: return plist_new_uint(static_cast<uint64_t>(value.asInt64()));
+        case Value::Type::Float:
         case Value::Type::Double: return plist_new_real(value.asDouble());
         case Value::Type::Boolean: return plist_new_bool(value.asBool() ? 1 : 0);
         case Value::Type::String: return plist_new_string(value.asString().c_str());

@@ -5,9 +5,20 @@
 #include "platform/core/Log.h"
 
 namespace engine {
+namespace {
+// The fewest digits that read back as the same float (0.1f is "0.1").
+std::string shortestFloatText(float f) {
+    for (int digits = 6; digits < 9; ++digits) {
+        std::string text = formatString("%.*g", digits, static_cast<double>(f));
+        if (std::strtof(text.c_str(), nullptr) == f) return text;
+    }
+    return formatString("%.9g", static_cast<double>(f));
+}
+}  // namespace
 
 Value::Value(int v) : _type(Type::Integer), _int(v) {}
 Value::Value(int64_t v) : _type(Type::Integer), _int(v) {}
+Value::Value(float v) : _type(Type::Float), _double(v) {}
 Value::Value(double v) : _type(Type::Double), _double(v) {}
 Value::Value(bool v) : _type(Type::Boolean), _bool(v) {}
 Value::Value(const char* v) : _type(Type::String), _string(v ? v : "") {}
@@ -59,6 +70,7 @@ void Value::moveFrom(Value&& other) noexcept {
 int64_t Value::asInt64() const {
     switch (_type) {
         case Type::Integer: return _int;
+        case Type::Float:
         case Type::Double: {
             // Out-of-range and NaN reals read as 0 rather than invoking undefined behaviour.
             if (!(_double > -9.2e18 && _double < 9.2e18)) return 0;
@@ -79,6 +91,7 @@ int Value::asInt() const {
 double Value::asDouble() const {
     switch (_type) {
         case Type::Integer: return static_cast<double>(_int);
+        case Type::Float:
         case Type::Double: return _double;
         case Type::Boolean: return _bool ? 1.0 : 0.0;
         case Type::String: return std::strtod(_string.c_str(), nullptr);
@@ -86,9 +99,12 @@ double Value::asDouble() const {
     }
 }
 
+float Value::asFloat() const { return static_cast<float>(asDouble()); }
+
 bool Value::asBool() const {
     switch (_type) {
         case Type::Integer: return _int != 0;
+        case Type::Float:
         case Type::Double: return _double != 0.0;
         case Type::Boolean: return _bool;
         case Type::String: return _string == "true" || (_string != "false" && asInt64() != 0);
@@ -99,6 +115,7 @@ bool Value::asBool() const {
 std::string Value::asString() const {
     switch (_type) {
         case Type::Integer: return std::to_string(_int);
+        case Type::Float: return shortestFloatText(static_cast<float>(_double));
         case Type::Double: return formatString("%.17g", _double);
         case Type::Boolean: return _bool ? "true" : "false";
         case Type::String: return _string;
@@ -121,6 +138,7 @@ bool Value::operator==(const Value& other) const {
     switch (_type) {
         case Type::None: return true;
         case Type::Integer: return _int == other._int;
+        case Type::Float:
         case Type::Double: return _double == other._double;
         case Type::Boolean: return _bool == other._bool;
         case Type::String: return _string == other._string;

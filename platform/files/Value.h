@@ -1,6 +1,11 @@
 // A small variant value: the contents of a property list (integers, reals,
 // booleans, texts, arrays and dictionaries). Used by FileUtils to read and
-// write property-list files such as the stored outfits.
+// write property-list files such as the stored outfits, and as the user data
+// of custom events.
+//
+// A float keeps its own kind (Value(1.5f) is a Float, not a Double) so that
+// what a sender put in reads back the same; a property list has one kind of
+// real, so a float is written as a real and reads back as a Double.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +23,12 @@ using ValueMap = std::map<std::string, Value>;
 
 class Value {
 public:
-    enum class Type { None, Integer, Double, Boolean, String, Vector, Map };
+    enum class Type { None, Integer, Float, Double, Boolean, String, Vector, Map };
 
     Value() = default;
     Value(int v);
     Value(int64_t v);
+    Value(float v);
     Value(double v);
     Value(bool v);
     Value(const char* v);
@@ -43,6 +49,7 @@ public:
     // (an unparsable text reads as 0), booleans are 0/1 and "true"/"false".
     int asInt() const;
     int64_t asInt64() const;
+    float asFloat() const;
     double asDouble() const;
     bool asBool() const;
     std::string asString() const;
@@ -59,7 +66,7 @@ private:
 
     Type _type = Type::None;
     int64_t _int = 0;
-    double _double = 0.0;
+    double _double = 0.0;  // also holds a Float, exactly
     bool _bool = false;
     std::string _string;
     std::unique_ptr<ValueVector> _vector;

@@ -6,8 +6,10 @@
 //   each enabled, running listener's onTouchBegan is asked. Answering true
 //   claims the touch for that listener; if the listener swallows, no listener
 //   after it is asked.
-// - moved, ended, cancelled: only the listeners that claimed the touch, in the
-//   same order.
+// - moved, ended, cancelled: every listener that claimed the touch, in the
+//   same order (swallowing and stopPropagation only decide who is asked at
+//   began), so each claimant hears the end of its touch exactly once. A
+//   claimant that is removed or paused meanwhile hears nothing more.
 // - While a scene transition runs, new touches are ignored; touches already
 //   claimed still get their moves and end.
 //

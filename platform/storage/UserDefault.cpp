@@ -264,6 +264,7 @@ void UserDefault::seedForTesting(const ValueMap& values) {
     for (const auto& [key, value] : values) {
         switch (value.getType()) {
             case Value::Type::Integer: _store->put(key, Entry{Kind::Int, value.asInt(), {}}); break;
+            case Value::Type::Float: _store->put(key, Entry{Kind::Float, floatBits(value.asFloat()), {}}); break;
             case Value::Type::Double: _store->put(key, Entry{Kind::Double, doubleBits(value.asDouble()), {}}); break;
             case Value::Type::Boolean: _store->put(key, Entry{Kind::Bool, value.asBool() ? 1 : 0, {}}); break;
             case Value::Type::String: _store->put(key, Entry{Kind::String, 0, value.asString()}); break;

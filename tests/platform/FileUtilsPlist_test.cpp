@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
@@ -51,6 +52,17 @@ TEST_F(PlistTest, OutfitDictionaryRoundTrips) {
     EXPECT_EQ(back, outfits);
     EXPECT_EQ(back.at("100").asValueVector().at(1).asInt(), 10233);
     EXPECT_EQ(back.at("mixed").asValueMap().at("negative").asInt(), -42);
+}
+
+TEST_F(PlistTest, AFloatIsWrittenAsARealAndReadsBackAsThatNumber) {
+    ASSERT_TRUE(files->writeValueMapToFile({{"scale", Value(0.75f)}, {"tenth", Value(0.1f)}}, path));
+    std::ifstream in(path);
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("<real>0.75</real>"), std::string::npos) << xml;
+    const ValueMap back = files->getValueMapFromFile(path);
+    ASSERT_EQ(back.at("scale").getType(), Value::Type::Double);  // one kind of real in the file
+    EXPECT_EQ(back.at("scale").asFloat(), 0.75f);
+    EXPECT_EQ(back.at("tenth").asFloat(), 0.1f);
 }
 
 TEST_F(PlistTest, ReadsAHandWrittenFile) {

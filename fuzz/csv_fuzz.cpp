@@ -1,0 +1,72 @@
+// The table reader: any bytes load into a table whose every cell reads back,
+// and a scrambled copy of the same bytes loads into exactly the same table.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "TessoFramework/CSVParse.h"
+#include "TessoFramework/SecretUtility.h"
+#include "platform/core/Log.h"
+
+namespace {
+std::string scratchFile(const char* name) {
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/tesso-fuzz-csv-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        folder = std::string(dir ? dir : "/tmp") + "/";
+    }
+    return folder + name;
+}
+
+void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+// Every cell of the table, record by record, with the column found by name.
+std::vector<std::string> cells(const tessoFramework::CSVParse& table) {
+    std::vector<std::string> out;
+    for (unsigned row = 0; row < table.getRows(); ++row) {
+        for (unsigned col = 0;; ++col) {
+            const char* header = table.getData(0, col);
+            if (col > 0 && header[0] == '\0' && table.getData(row, col)[0] == '\0') break;
+            if (col > 256) break;
+            out.push_back(table.getData(row, col));
+            out.push_back(table.getDatas(row, header));
+        }
+        out.push_back("\n");
+    }
+    return out;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::setLogEcho(false);
+    const std::vector<uint8_t> plainBytes(data, data + size);
+    std::vector<uint8_t> scrambled = plainBytes;
+    SecretUtility::scramble(scrambled.data(), scrambled.size());
+
+    const std::string plainPath = scratchFile("plain.csv");
+    const std::string scrambledPath = scratchFile("scrambled.csv");
+    writeFile(plainPath, plainBytes);
+    writeFile(scrambledPath, scrambled);
+
+    tessoFramework::CSVParse plain;
+    tessoFramework::CSVParse unscrambled;
+    const bool plainLoaded = plain.loadFile(plainPath.c_str(), false);
+    const bool unscrambledLoaded = unscrambled.loadFile(scrambledPath.c_str(), true);
+    if (plainLoaded != unscrambledLoaded) std::abort();
+    if (plain.getRows() != unscrambled.getRows()) std::abort();
+    if (cells(plain) != cells(unscrambled)) std::abort();
+    // Out-of-range reads answer "" rather than reading past the table.
+    if (plain.getData(plain.getRows(), 0)[0] != '\0') std::abort();
+    return 0;
+}
