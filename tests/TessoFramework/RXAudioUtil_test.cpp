@@ -60,6 +60,17 @@ TEST_F(AudioSwitchboard, APlayersSavedVolumeIsNotOverwrittenByANewTrack) {
     EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("BgVolume", -1), 0.2f);
 }
 
+// A save before the player ever picks a volume (a switch toggled on the first
+// start) must not turn the default into a chosen one.
+TEST_F(AudioSwitchboard, ASaveWithoutAChosenVolumeKeepsTheDefaultTrackVolume) {
+    audio()->closeAllEffect();
+    audio()->saveAudioConfig();
+    EXPECT_FALSE(UserDefault::getInstance()->hasKey("BgVolume"));
+    restart();
+    audio()->playBackGroundMusic("b.mp3");
+    EXPECT_FLOAT_EQ(engine()->getBackgroundMusicVolume(), 0.5f);
+}
+
 TEST_F(AudioSwitchboard, MusicPlaysOnlyWhileBothMasterAndMusicSwitchesAreOn) {
     audio()->closeAllAudio();  // master and music off
     audio()->playBackGroundMusic("c.mp3");
