@@ -15,8 +15,12 @@ Armature* Armature::createFromFile(const std::string& path) {
 }
 
 Armature* Armature::createFromText(const std::string& text, const std::string& what) {
-    Armature* armature = create();
-    if (!armature || !fillArmature(armature, text, what)) return nullptr;
+    auto* armature = new Armature();
+    if (!armature->init() || !fillArmature(armature, text, what)) {
+        delete armature;
+        return nullptr;
+    }
+    armature->autorelease();
     return armature;
 }
 

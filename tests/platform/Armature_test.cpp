@@ -136,7 +136,7 @@ TEST_F(ArmatureTest, AMovementCallbackCanPlayTheNextMovement) {
     EXPECT_EQ(heard, (std::vector<std::string>{"0 open", "1 open", "0 swing", "1 swing", "0 open"}));
 }
 
-TEST(ArmatureFiles, MissingAndDamagedFilesGiveNullWithALogLine) {
+TEST_F(ArmatureTest, MissingAndDamagedFilesGiveNullWithALogLine) {
     {
         LogCapture capture;
         EXPECT_EQ(Armature::createFromFile("skeleton/absent.json"), nullptr);
