@@ -32,6 +32,13 @@ protected:
         step();
         return scene;
     }
+    // A fresh node on the running scene (run first when there is none).
+    engine::Node* stageNode() {
+        engine::Scene* scene = director()->getRunningScene() ? director()->getRunningScene() : runScene();
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        return node;
+    }
 };
 
 // Appends "<name>:<event>" to a shared journal for each lifecycle call of a
