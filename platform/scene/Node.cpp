@@ -8,6 +8,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Component.h"
 #include "platform/core/Scheduler.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ Node::~Node() {
         child->release();
     }
     _children.clear();
+    for (Component* component : _components) {
+        component->_owner = nullptr;
+        component->release();
+    }
+    _components.clear();
     if (_userObject) _userObject->release();
 }
 
@@ -155,6 +161,32 @@ void Node::reorderChild(Node* child, int localZOrder) {
 void Node::setLocalZOrder(int z) {
     if (_parent) _parent->reorderChild(this, z);
     else _localZOrder = z;
+}
+
+void Node::addComponent(Component* component) {
+    if (!component) return;
+    component->retain();
+    removeComponent(component->getName());
+    component->_owner = this;
+    _components.push_back(component);
+}
+
+Component* Node::getComponent(const std::string& name) const {
+    for (Component* component : _components)
+        if (component->getName() == name) return component;
+    return nullptr;
+}
+
+bool Node::removeComponent(const std::string& name) {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (_components[i]->getName() != name) continue;
+        Component* component = _components[i];
+        _components.erase(_components.begin() + static_cast<long>(i));
+        component->_owner = nullptr;
+        component->release();
+        return true;
+    }
+    return false;
 }
 
 void Node::setUserObject(Ref* object) {

@@ -24,6 +24,7 @@
 namespace engine {
 
 class Action;
+class Component;
 class Renderer;
 class Scheduler;
 class ActionManager;
@@ -115,6 +116,11 @@ public:
     void* getUserData() const { return _userData; }
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return _userObject; }
+    // Components by name (Component.h). Adding replaces one of the same name.
+    void addComponent(Component* component);
+    Component* getComponent(const std::string& name) const;
+    bool removeComponent(const std::string& name);
+
     // Kind of node for dumps ("Node", "Sprite", "Button", ...).
     virtual std::string getDescription() const { return "Node"; }
 
@@ -229,6 +235,7 @@ protected:
     Ref* _userObject = nullptr;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
+    std::vector<Component*> _components;  // each holds one reference
     bool _running = false;
     bool _transitionFinished = false;
 };

@@ -5,8 +5,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "platform/labels/Label.h"
+#include "platform/ui/Widget.h"
+
+namespace engine {
+class ActionTimeline;
+class Event;
+class EventListenerTouchOneByOne;
+class FiniteTimeAction;
+class LayerColor;
+class Node;
+class Ref;
+class RenderTexture;
+class Sprite;
+class Touch;
+}  // namespace engine
 
 class GXHelper {
 public:
@@ -64,14 +83,162 @@ public:
 
     // --- end of clock, calendar, day change and random numbers
 
+    // --- node search, node touch handlers and screen lock (GXHelperNodes.cpp)
+
+    // What a node touch handler receives for each phase of one touch.
+    struct _EventParams {
+        engine::Ref* ref = nullptr;  // the node whose handler fired
+        int32_t type = 0;            // 0 began, 1 moved, 2 ended, 3 cancelled
+        engine::Touch* touch = nullptr;
+        engine::Event* event = nullptr;
+
+        bool isTouchEnded() const { return type == 2; }
+        // The touch, in the node's parent space, lies in the node's bounding box.
+        bool isTouchInSide() const;
+        // The screens' tap test.
+        bool isTouchEndedInSide() const { return isTouchEnded() && isTouchInSide(); }
+        template <class T>
+        T getRef() const { return dynamic_cast<T>(ref); }
+    };
+    using NodeTouchCallback = std::function<void(_EventParams)>;
+    using WidgetTouchCallback = engine::ui::Widget::TouchCallback;
+
+    // Depth first in child order, the root itself first. The widget found,
+    // or null for a missing name or a node that is no widget; a set callback
+    // becomes the widget's one touch callback.
+    engine::ui::Widget* findViewByName(engine::Node* root, const std::string& name,
+                                       const WidgetTouchCallback& callback) const;
+    // The same search, cast to T; the callback is set only on a widget.
+    template <class T>
+    T* findViewByName(engine::Node* root, const std::string& name, const WidgetTouchCallback& callback) const;
+
+    // A one-by-one touch handler for a plain node: a touch that begins inside
+    // the node while it and its ancestors are visible is claimed, and every
+    // phase reaches the callback. With moveWithTouch the node follows the
+    // finger (moved before the moved-phase callback runs).
+    engine::EventListenerTouchOneByOne* setNodeEvent(engine::Node* node, bool moveWithTouch,
+                                                     const NodeTouchCallback& callback, bool swallow);
+    engine::EventListenerTouchOneByOne* addNodeEvent(engine::Node* node, const NodeTouchCallback& callback,
+                                                     bool swallow);
+    engine::EventListenerTouchOneByOne* addNodeMoveEvent(engine::Node* node, const NodeTouchCallback& callback);
+    // A swallowing node handler on the widget of that name; null when absent.
+    engine::EventListenerTouchOneByOne* addCSBEvent(engine::Node* root, const std::string& name,
+                                                    const NodeTouchCallback& callback);
+    void addWidgetEvent(engine::ui::Widget* widget, const std::string& name, const WidgetTouchCallback& callback);
+    // Every listener of the node itself (its descendants keep theirs).
+    void removeNodeEvent(engine::Node* node);
+    // Gives the callback to the first widget (or button) of every branch
+    // under the root; nothing below such a widget is visited.
+    void setWidgetsEvent(engine::Node* root, const WidgetTouchCallback& callback);
+    void setButtonsEvent(engine::Node* root, const WidgetTouchCallback& callback);
+
+    // A null node counts as visible.
+    bool isAncestorsVisible(engine::Node* node) const;
+    // World origin of the node's (0, 0) and its unscaled content size.
+    engine::Rect getNodeRect(engine::Node* node) const;
+    bool isPointInNode(const engine::Vec2& worldPoint, engine::Node* node) const;
+    void setPositionBy(engine::Node* node, float dx, float dy);
+    // Centred on the rectangle's origin, of the rectangle's size.
+    engine::LayerColor* createLayerColor(const engine::Rect& rect, const engine::Color4B& color);
+    void setLayerColorCenterOfScreen(engine::LayerColor* layer);
+
+    // A transparent layer that swallows every touch on the node (the running
+    // scene when null): one per parent, so any number of locks end with one
+    // unlock.
+    void lockScreen(engine::Node* node);
+    void unlockScreen(engine::Node* node);
+    static constexpr int kLockTag = 34817;
+    static constexpr int kLockZOrder = 65534;
+
+    // --- layout loading, captures and timed actions (GXHelperLayout.cpp,
+    // GXHelperCapture.cpp)
+
+    using TimelineEndCallback = std::function<void(engine::Node*, engine::ActionTimeline*)>;
+    static constexpr float kMarginUnchanged = -32768.0f;
+
+    // The layout's root, laid out at the visible size (empty name) or at the
+    // size of the named node; the file's size when the name is not found.
+    // Null (with a log line) when the file cannot be loaded.
+    engine::Node* loadCSB(const std::string& file, const std::string& sizeNodeName);
+    // Laid out at the size of the root's first child (item cells).
+    engine::Node* loadNodeCSB(const std::string& file);
+    // The file's timeline run on the node, ready for play(clip); null without one.
+    engine::ActionTimeline* getActionTimeLine(const std::string& file, engine::Node* node);
+    // Loads the layout, plays one clip and calls back once at its last frame.
+    engine::Node* loadRunCSBAction(const std::string& file, const std::string& clip, bool loop,
+                                   const TimelineEndCallback& callback);
+    engine::ui::Widget* loadWidgetFromJson(const std::string& file);
+    // Runs the function once after the delay (never during the call), on a
+    // holder node under the node or the running scene.
+    std::string delayInvoked(float delay, const std::function<void()>& function, engine::Node* node);
+    // kMarginUnchanged leaves a side as it is (To) or adds nothing (By).
+    void widgetMarginTo(engine::ui::Widget* widget, float left, float top, float right, float bottom);
+    void widgetMarginBy(engine::ui::Widget* widget, float left, float top, float right, float bottom);
+    // A move by the offset that also shifts the margins; the caller runs it
+    // on the widget. Duration 0 moves at once and the move covers nothing.
+    engine::FiniteTimeAction* widgetMoveBy(engine::ui::Widget* widget, float duration, engine::Vec2 offset);
+
+    // Off-screen pictures of nodes. Every node's scale, anchor flag, position
+    // and anchor are as before afterwards, except where noted.
+    engine::RenderTexture* captureScreen(const std::vector<engine::Node*>& nodes, const engine::Size& size,
+                                         bool keepScale, const engine::Vec2& offset);
+    engine::RenderTexture* captureScreenWithSize(const std::vector<engine::Node*>& nodes, const engine::Size& size);
+    // The node keeps the scale; a size with a side not above 0 means the
+    // node's content size.
+    engine::RenderTexture* captureNodeImage(engine::Node* node, const engine::Vec2& offset, float scale,
+                                            const engine::Size& size);
+    // A new picture of the sprite drawn at the scale (the sprite keeps it).
+    engine::Sprite* getScaleSprite(engine::Sprite* sprite, float scale);
+
+    // --- text tips, guidance marks, once-flags and the video flag
+    // (GXHelperTips.cpp)
+
+    static constexpr int kGuidanceTag = 33333;
+
+    // A floating text over everything for two seconds; dropped while another
+    // tip shows. The flag is cleared also when the tip leaves the stage early
+    // (its scene was replaced).
+    void showTextTip(const std::string& text, const engine::Vec2& position, float fontSize,
+                     const engine::Vec2& anchor, engine::TextHAlignment hAlignment,
+                     engine::TextVAlignment vAlignment);
+    bool isShowingTextTip() const { return showingTextTip; }
+    // The pointing hand (jiggling when asked) or the new-item badge inside
+    // the node's top-right corner; a node keeps the first mark it got.
+    void addGuidanceToNode(engine::Node* node, bool jiggle, const engine::Vec2& offset);
+    void addGuidanceToNode2(engine::Node* node, bool jiggle, const engine::Vec2& offset);
+    void removeGuidance(engine::Node* node);
+    // True once per stored key: the first call stores false and flushes.
+    static bool isFirstTimeToDo(const std::string& key);
+    // A rewarded video, not the player, sent the game to the background.
+    void setPlayVideo(bool playing) { playVideo = playing; }
+    bool getPlayVideo() const { return playVideo; }
+
 private:
     GXHelper() = default;
     ~GXHelper() = default;
     GXHelper(const GXHelper&) = delete;
     GXHelper& operator=(const GXHelper&) = delete;
 
+    void addMark(engine::Node* node, const char* picture, bool jiggle, const engine::Vec2& offset);
+    void textTipGone(engine::Node* tip);
+
     static GXHelper* _pHelper;
+
+    bool playVideo = false;
+    bool debugEnable = false;
+    bool showingTextTip = false;
+    engine::Node* _textTip = nullptr;  // the tip on stage, not retained
 };
+
+template <class T>
+T* GXHelper::findViewByName(engine::Node* root, const std::string& name, const WidgetTouchCallback& callback) const {
+    engine::Node* found = root ? root->findByName(name) : nullptr;
+    T* result = dynamic_cast<T*>(found);
+    if (result && callback) {
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(found)) widget->addTouchEventListener(callback);
+    }
+    return result;
+}
 
 template <typename T>
 std::string GXHelper::atos(const T& value) const {
