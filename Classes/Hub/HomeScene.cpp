@@ -1,9 +1,9 @@
 #include "Hub/HomeScene.h"
 
-#include "platform/scene/Scene.h"
+#include "TessoFramework/Scene/ClickEffectScene.h"
 
 engine::Scene* HomeScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
+    engine::Scene* scene = ClickEffectScene::create();
     if (HomeScene* layer = HomeScene::create()) scene->addChild(layer);
     return scene;
 }
