@@ -64,6 +64,9 @@ public:
     bool isEnded() const { return _ended; }
     Scene* getRunningScene() const { return _runningScene; }
     size_t getSceneStackSize() const { return _sceneStack.size(); }
+    // The scene a replace or push of this frame switches to at the start of
+    // the next one; null when no switch is pending.
+    Scene* getPendingScene() const { return _nextScene; }
     // True while a pending switch will clean up the outgoing scene (replace, pop).
     bool isSendCleanupToScene() const { return _sendCleanupToScene; }
 

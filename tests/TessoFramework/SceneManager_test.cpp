@@ -139,19 +139,19 @@ TEST_F(SceneManagerTest, ASecondPushDuringALoadingIsRefusedButItsSceneIsTheOneSh
     const struct {
         const char* when;
         int framesBefore;
-    } cases[] = {{"during the fade", 3}, {"while the loading scene waits", 60}};
+    } cases[] = {{"in the same frame", 0}, {"during the fade", 3}, {"while the loading scene waits", 60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
         TearDown();
         SetUp();
         journal.clear();
+        const size_t stack = director()->getSceneStackSize();
         manager->pushLoaing(screen("B"));
         step(c.framesBefore);
         const std::string before = showing();
-        const size_t stack = director()->getSceneStackSize();
         manager->pushLoaing(screen("C"));
         step();
-        EXPECT_EQ(director()->getSceneStackSize(), stack) << "nothing more was pushed";
+        EXPECT_EQ(director()->getSceneStackSize(), stack + 1) << "one loading was pushed";
         EXPECT_EQ(showing(), c.framesBefore < 30 ? "fade" : "loading") << "was " << before;
         runUntilLoadingEnds();
         step();

@@ -21,8 +21,11 @@ constexpr float kDefaultFade = 1.0f;
 
 engine::Director* director() { return engine::Director::getInstance(); }
 
+// The scene on stage, or the one a switch made this frame puts there next:
+// a second push in the same frame meets the first one's fade.
 bool runningIs(bool (*test)(engine::Scene*)) {
-    engine::Scene* running = director()->getRunningScene();
+    engine::Scene* pending = director()->getPendingScene();
+    engine::Scene* running = pending ? pending : director()->getRunningScene();
     return running && test(running);
 }
 
