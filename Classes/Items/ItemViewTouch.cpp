@@ -18,6 +18,9 @@ bool ItemView::isOnView(const engine::Vec2& world) const {
 
 bool ItemView::touchBegin(engine::Touch* touch, engine::Event*) {
     _moved = false;
+    // Only the plain grid's cells answer taps: the other layouts have no
+    // plain cell size (a zero rectangle would still hold its own corner).
+    if (!(_cellSize.width > 0 && _cellSize.height > 0)) return false;
     if (!_scrollView || !isOnView(touch->getLocation())) return false;
     const engine::Vec2 point = _scrollView->convertToNodeSpace(touch->getLocation());
     const engine::Vec2 contentAt = _scrollView->getInnerContainerPosition();
