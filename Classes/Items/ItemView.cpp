@@ -45,6 +45,7 @@ bool ItemView::initWithSize(const engine::Size& viewSize, const engine::Size& ce
     _cellSize = cellSize;
     _columns = columns;
     _cellFile = cellFile;
+    _cellFactory = ItemCellFactory(cellFile);
     _markerName = markerName;
     initScrollView(viewSize);
     return true;
@@ -57,6 +58,7 @@ bool ItemView::initWithSize(const engine::Size& viewSize, const engine::Size& pe
     _thirdSize = thirdSize;
     _columns = columns;
     _cellFile = cellFile;
+    _cellFactory = ItemCellFactory(cellFile);
     initScrollView(viewSize);
     return true;
 }
@@ -70,6 +72,7 @@ bool ItemView::initWithSize(const engine::Size& viewSize, const engine::Size& ti
     _columns = columns;
     _titleFile = titleFile;
     _cellFile = cellFile;
+    _cellFactory = ItemCellFactory(cellFile);
     initScrollView(viewSize);
     return true;
 }

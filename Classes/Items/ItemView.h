@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Items/ItemCellFactory.h"
 #include "platform/core/RefVector.h"
 #include "platform/core/Types.h"
 #include "platform/scene/Layer.h"
@@ -138,7 +139,7 @@ private:
     engine::Node* keptCell(int index) const;
     // A new cell from the cell file with its "default" clip started; null
     // (with a log line) when the file cannot be loaded.
-    engine::Node* loadCell();
+    engine::Node* loadCell() { return _cellFactory.makeCell(kDefaultClip); }
     void setInner(const engine::Size& size);
     void stopLongPress();
     // The touch lies on the visible part of the grid.
@@ -160,6 +161,7 @@ private:
     std::string _cellFile;
     std::string _titleFile;
     std::string _markerName;
+    ItemCellFactory _cellFactory{""};
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     bool _moved = false;
     // Held so a layout during the touch cannot leave it dangling.

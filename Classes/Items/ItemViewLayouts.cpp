@@ -5,7 +5,6 @@
 #include "Items/ItemView.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Log.h"
-#include "platform/layout/ActionTimeline.h"
 #include "platform/ui/ScrollView.h"
 
 namespace {
@@ -35,16 +34,6 @@ void ItemView::setDatas(int count, const std::string& key) {
     }
 }
 
-engine::Node* ItemView::loadCell() {
-    GXHelper* helper = GXHelper::getInstance();
-    engine::Node* cell = helper->loadNodeCSB(_cellFile);
-    if (!cell) return nullptr;
-    engine::ActionTimeline* timeline = helper->getActionTimeLine(_cellFile, cell);
-    // A cell file without the clip simply has no entrance to play.
-    if (timeline && timeline->hasClip(kDefaultClip)) timeline->play(kDefaultClip, false);
-    return cell;
-}
-
 void ItemView::setInner(const engine::Size& size) {
     _scrollView->setInnerContainerSize(size);
     _innerSize = size;
@@ -61,7 +50,10 @@ void ItemView::layoutPlain(int count) {
     // A copy, so a fill callback that touches the map cannot pull cells away.
     const engine::RefVector<engine::Node> kept = reuse ? entry->second : engine::RefVector<engine::Node>();
     engine::Node* content = getContent();
-    content->removeAllChildren();
+    // The key laid out again over its own cells: they stay where they are
+    // (taking 300 cells off the stage and back costs more than the rest).
+    const bool inPlace = reuse && content->getChildren() == kept.items();
+    if (!inPlace) content->removeAllChildren();
 
     const int c = _columns;
     const float w = _cellSize.width, h = _cellSize.height;
@@ -83,7 +75,7 @@ void ItemView::layoutPlain(int count) {
         cell->setPosition(x, innerHeight - y);
         cell->setTag(kCellTagBase + i);
         if (_fillItem) _fillItem(cell, i);
-        content->addChild(cell);
+        if (!inPlace) content->addChild(cell);
         if (i % c == 0) {
             x = g + w / 2;
             y += rowStep;

@@ -160,6 +160,19 @@ TEST_F(ItemViewTest, SameKeyAndCountReusesCellsWithoutLoadingOrClip) {
     EXPECT_EQ(grid->getCurrentKey(), "a");
 }
 
+TEST_F(ItemViewTest, SameKeyAgainRefillsTheCellsInPlace) {
+    ItemView* grid = plainGrid(Size(600, 400), Size(120, 150), 4);
+    grid->setDatas(8, "a");
+    const std::vector<Node*> cells = grid->getCells("a");
+    grid->setHeightGap(10);
+    std::vector<int> filled;
+    grid->setShowItemInfo([&](Node*, int index) { filled.push_back(index); });
+    grid->setDatas(8, "a");
+    EXPECT_EQ(grid->getContent()->getChildren(), cells) << "each cell once, in order";
+    EXPECT_EQ(filled, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FLOAT_EQ(cell(grid, 5)->getPositionY(), 400 - (10 + 75 + 160)) << "placed anew";
+}
+
 TEST_F(ItemViewTest, NewCellPlaysDefaultClipOnce) {
     ItemView* grid = plainGrid(Size(600, 400), Size(120, 150), 4);
     grid->setDatas(1, "a");
