@@ -1,6 +1,6 @@
 #include "platform/layout/LayoutLoader.h"
 
-#include "platform/layout/RapidJson.h"
+#include "platform/files/RapidJson.h"
 
 #include <algorithm>
 #include <map>
