@@ -42,8 +42,8 @@ Scene* startScene() {
 ItemView* addGrid(Scene* scene) {
     ItemView* grid = ItemView::create(Size(600, 800), Size(120, 150), 4, "csb/item_cell.csb", "img_choose");
     grid->setPosition(320, 480);
-    int filled = 0;
-    grid->setShowItemInfo([&filled](Node*, int) { ++filled; });
+    // The owner's fill: tags each cell (kept cheap, the grid is what is measured).
+    grid->setShowItemInfo([](Node* cell, int index) { cell->setName(index % 2 ? "odd" : "even"); });
     scene->addChild(grid);
     return grid;
 }
