@@ -1,0 +1,44 @@
+#include "Items/ItemCellFactory.h"
+
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/layout/ActionTimeline.h"
+#include "platform/layout/LayoutLoader.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/LayoutPass.h"
+
+bool ItemCellFactory::read() {
+    if (_tried) return _readable;
+    _tried = true;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(_file)) {
+        engine::log("ItemCellFactory: no cell layout \"%s\"", _file.c_str());
+        return false;
+    }
+    _text = files->getStringFromFile(_file);
+    std::string error;
+    _timeline = engine::LayoutLoader::readTimeline(_text, &error);
+    if (!error.empty()) engine::log("ItemCellFactory: the timeline of \"%s\" is unusable: %s", _file.c_str(), error.c_str());
+    _readable = true;
+    return true;
+}
+
+engine::Node* ItemCellFactory::makeCell(const std::string& clip) {
+    if (!read()) return nullptr;
+    engine::Node* cell = engine::LayoutLoader::createNodeFromText(_text, _file);
+    if (!cell) {
+        // Malformed: every further cell would fail the same way.
+        _readable = false;
+        return nullptr;
+    }
+    engine::ui::doLayout(cell);
+    if (!cell->getChildren().empty()) cell->setContentSize(cell->getChildren().front()->getContentSize());
+    engine::ui::doLayout(cell);
+    if (_timeline) {
+        engine::ActionTimeline* timeline = engine::ActionTimeline::create(_timeline);
+        cell->runAction(timeline);
+        // A cell file without the clip simply has no entrance to play.
+        if (timeline->hasClip(clip)) timeline->play(clip, false);
+    }
+    return cell;
+}

@@ -1,0 +1,34 @@
+// Makes the grid's item cells from one cell layout file. The file is read and
+// its timeline parsed once, on the first cell; every cell is then built from
+// the text in memory and gets its own timeline over the shared clips, so a
+// grid of hundreds of cells costs one file read instead of two per cell.
+// A cell is what GXHelper::loadNodeCSB gives: laid out at the size of the
+// root's first child.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Node;
+struct TimelineData;
+}  // namespace engine
+
+class ItemCellFactory {
+public:
+    explicit ItemCellFactory(std::string file) : _file(std::move(file)) {}
+
+    // A new autoreleased cell with the clip started when the file has it;
+    // null when the file cannot be read or parsed (logged on the first try).
+    engine::Node* makeCell(const std::string& clip);
+    const std::string& getFile() const { return _file; }
+
+private:
+    bool read();
+
+    std::string _file;
+    bool _tried = false;
+    bool _readable = false;
+    std::string _text;
+    std::shared_ptr<const engine::TimelineData> _timeline;
+};
