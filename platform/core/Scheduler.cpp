@@ -29,15 +29,40 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* target) const {
-    for (const auto& t : _timers)
-        if (!t->dead && t->target == target && t->key == key) return t.get();
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return nullptr;
+    for (Timer* t : it->second.timers)
+        if (t->key == key) return t;
     return nullptr;
 }
 
-Scheduler::Timer* Scheduler::findUpdate(void* target) const {
-    for (const auto& t : _updates)
-        if (!t->dead && t->target == target) return t.get();
-    return nullptr;
+// Marks the timer dead. Its callback (and whatever it holds) goes at once
+// unless a callback is running, which may be this very one; the entry itself
+// leaves the lists at the next compaction.
+void Scheduler::kill(Timer& t) {
+    if (t.dead) return;
+    t.dead = true;
+    ++_dead;
+    if (_callbacksRunning == 0) t.callback = nullptr;
+}
+
+void Scheduler::dropFromTarget(Timer& t) {
+    auto it = _targets.find(t.target);
+    if (it == _targets.end()) return;
+    TargetTimers& entry = it->second;
+    if (t.isUpdate) {
+        if (entry.update == &t) entry.update = nullptr;
+    } else {
+        auto pos = std::find(entry.timers.begin(), entry.timers.end(), &t);
+        if (pos != entry.timers.end()) entry.timers.erase(pos);
+    }
+    forgetIfEmpty(t.target);
+}
+
+void Scheduler::forgetIfEmpty(void* target) {
+    auto it = _targets.find(target);
+    if (it != _targets.end() && it->second.timers.empty() && !it->second.update && !it->second.paused)
+        _targets.erase(it);
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat, float delay,
@@ -46,6 +71,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
         live->interval = std::max(0.0f, interval);
         return;
     }
+    TargetTimers& entry = _targets[target];
     auto t = std::make_shared<Timer>();
     t->callback = std::move(callback);
     t->target = target;
@@ -54,20 +80,25 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     t->delay = std::max(0.0f, delay);
     t->delayPending = delay > 0;
     t->repeat = repeat;
-    t->paused = paused || isTargetPaused(target);
+    t->paused = paused || entry.paused;
     t->fresh = _updating;
+    entry.timers.push_back(t.get());
     _timers.push_back(std::move(t));
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    if (Timer* t = findTimer(key, target)) t->dead = true;
-    if (!_updating) compact();
+    if (Timer* t = findTimer(key, target)) {
+        dropFromTarget(*t);
+        kill(*t);
+    }
+    compactIfWorthIt();
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const { return findTimer(key, target) != nullptr; }
 
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
-    if (Timer* live = findUpdate(target)) {
+    TargetTimers& entry = _targets[target];
+    if (Timer* live = entry.update) {
         live->callback = std::move(callback);
         return;
     }
@@ -76,52 +107,61 @@ void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bo
     t->target = target;
     t->priority = priority;
     t->isUpdate = true;
-    t->paused = paused || isTargetPaused(target);
+    t->paused = paused || entry.paused;
     t->fresh = _updating;
+    entry.update = t.get();
     auto pos = std::upper_bound(_updates.begin(), _updates.end(), priority,
                                 [](int p, const std::shared_ptr<Timer>& e) { return p < e->priority; });
     _updates.insert(pos, std::move(t));
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    if (Timer* t = findUpdate(target)) t->dead = true;
-    if (!_updating) compact();
+    auto it = _targets.find(target);
+    if (it != _targets.end() && it->second.update) {
+        Timer* t = it->second.update;
+        dropFromTarget(*t);
+        kill(*t);
+    }
+    compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    for (auto& t : _timers)
-        if (t->target == target) t->dead = true;
-    for (auto& t : _updates)
-        if (t->target == target) t->dead = true;
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
-    if (!_updating) compact();
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    for (Timer* t : it->second.timers) kill(*t);
+    if (it->second.update) kill(*it->second.update);
+    // Forgetting the entry also forgets that the target was paused.
+    _targets.erase(it);
+    compactIfWorthIt();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : _timers) t->dead = true;
-    for (auto& t : _updates) t->dead = true;
-    _pausedTargets.clear();
+    for (auto& t : _timers) kill(*t);
+    for (auto& t : _updates) kill(*t);
+    _targets.clear();
     if (!_updating) compact();
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (!isTargetPaused(target)) _pausedTargets.push_back(target);
-    for (auto& t : _timers)
-        if (t->target == target) t->paused = true;
-    for (auto& t : _updates)
-        if (t->target == target) t->paused = true;
+    TargetTimers& entry = _targets[target];
+    entry.paused = true;
+    for (Timer* t : entry.timers) t->paused = true;
+    if (entry.update) entry.update->paused = true;
 }
 
 void Scheduler::resumeTarget(void* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
-    for (auto& t : _timers)
-        if (t->target == target) t->paused = false;
-    for (auto& t : _updates)
-        if (t->target == target) t->paused = false;
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    TargetTimers& entry = it->second;
+    entry.paused = false;
+    for (Timer* t : entry.timers) t->paused = false;
+    if (entry.update) entry.update->paused = false;
+    forgetIfEmpty(target);
 }
 
 bool Scheduler::isTargetPaused(void* target) const {
-    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+    auto it = _targets.find(target);
+    return it != _targets.end() && it->second.paused;
 }
 
 void Scheduler::performFunctionInEngineThread(std::function<void()> function) {
@@ -150,15 +190,25 @@ size_t Scheduler::timerCount() const {
 }
 
 void Scheduler::stepTimer(Timer& t, double dt) {
+    const auto call = [this, &t](float step) {
+        ++_callbacksRunning;
+        t.callback(step);
+        --_callbacksRunning;
+    };
+    // Out of runs: dead like an unscheduled timer.
+    const auto finish = [this, &t] {
+        dropFromTarget(t);
+        kill(t);
+    };
     t.elapsed += dt;
     if (t.delayPending) {
         if (t.elapsed + kEpsilon < t.delay) return;
         t.elapsed -= t.delay;
         t.delayPending = false;
-        t.callback(static_cast<float>(t.delay));
+        call(static_cast<float>(t.delay));
         if (t.dead) return;
         if (t.repeat != kRepeatForever && t.runs++ >= t.repeat) {
-            t.dead = true;
+            finish();
             return;
         }
         if (t.interval <= 0) {
@@ -169,14 +219,14 @@ void Scheduler::stepTimer(Timer& t, double dt) {
     if (t.interval <= 0) {
         const float step = static_cast<float>(t.elapsed);
         t.elapsed = 0;
-        t.callback(step);
-        if (!t.dead && t.repeat != kRepeatForever && t.runs++ >= t.repeat) t.dead = true;
+        call(step);
+        if (!t.dead && t.repeat != kRepeatForever && t.runs++ >= t.repeat) finish();
         return;
     }
     while (!t.dead && t.elapsed + kEpsilon >= t.interval) {
         t.elapsed -= t.interval;
-        t.callback(static_cast<float>(t.interval));
-        if (!t.dead && t.repeat != kRepeatForever && t.runs++ >= t.repeat) t.dead = true;
+        call(static_cast<float>(t.interval));
+        if (!t.dead && t.repeat != kRepeatForever && t.runs++ >= t.repeat) finish();
     }
     if (t.elapsed < 0) t.elapsed = 0;
 }
@@ -190,7 +240,9 @@ void Scheduler::update(float rawDt) {
     for (size_t i = 0; i < _updates.size(); ++i) {
         std::shared_ptr<Timer> t = _updates[i];
         if (t->dead || t->paused || t->fresh) continue;
+        ++_callbacksRunning;
         t->callback(static_cast<float>(dt));
+        --_callbacksRunning;
     }
     for (size_t i = 0; i < _timers.size(); ++i) {
         std::shared_ptr<Timer> t = _timers[i];
@@ -201,7 +253,15 @@ void Scheduler::update(float rawDt) {
     compact();
 }
 
+// Dead entries are swept once they outnumber the live ones, so a run of
+// removals costs each one a constant share of a sweep.
+void Scheduler::compactIfWorthIt() {
+    if (!_updating && _dead * 2 > _timers.size() + _updates.size()) compact();
+}
+
 void Scheduler::compact() {
+    if (_dead == 0) return;
+    _dead = 0;
     auto deadPred = [](const std::shared_ptr<Timer>& t) { return t->dead; };
     _timers.erase(std::remove_if(_timers.begin(), _timers.end(), deadPred), _timers.end());
     _updates.erase(std::remove_if(_updates.begin(), _updates.end(), deadPred), _updates.end());

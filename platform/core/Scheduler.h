@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -77,14 +78,27 @@ public:
 
 private:
     struct Timer;
+    // What one target has: its live timers and update, and whether it is
+    // paused. Lets per-target calls (a node's cleanup, pause and resume) cost
+    // that target's timers instead of every timer.
+    struct TargetTimers {
+        std::vector<Timer*> timers;
+        Timer* update = nullptr;
+        bool paused = false;
+    };
     Timer* findTimer(const std::string& key, void* target) const;
-    Timer* findUpdate(void* target) const;
     void stepTimer(Timer& timer, double dt);
+    void kill(Timer& timer);
+    void dropFromTarget(Timer& timer);
+    void forgetIfEmpty(void* target);
+    void compactIfWorthIt();
     void compact();
 
     std::vector<std::shared_ptr<Timer>> _updates;  // sorted by priority
     std::vector<std::shared_ptr<Timer>> _timers;   // in scheduling order
-    std::vector<void*> _pausedTargets;
+    std::unordered_map<void*, TargetTimers> _targets;
+    size_t _dead = 0;         // dead entries still in _timers and _updates
+    int _callbacksRunning = 0;
     bool _updating = false;
     float _timeScale = 1.0f;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "platform/core/Director.h"
@@ -129,6 +130,65 @@ TEST(Scheduler, UpdatesRunBeforeTimersInPriorityOrder) {
     s.scheduleUpdate([&](float) { order.push_back(1); }, &t1, -5, false);
     s.update(kFrame);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Scheduler, CleaningOneTargetLeavesTheOthersInOrder) {
+    Scheduler s;
+    int targets[6];
+    std::vector<int> order;
+    for (int i = 0; i < 6; ++i) {
+        s.schedule([&order, i](float) { order.push_back(i); }, &targets[i], 0, false, "k");
+        s.scheduleUpdate([&order, i](float) { order.push_back(100 + i); }, &targets[i], i, false);
+    }
+    s.pauseTarget(&targets[2]);
+    for (int i = 0; i < 6; i += 2) s.unscheduleAllForTarget(&targets[i]);
+    EXPECT_FALSE(s.isScheduled("k", &targets[0]));
+    EXPECT_TRUE(s.isScheduled("k", &targets[1]));
+    EXPECT_EQ(s.timerCount(), 3u);
+    // The cleaned target's pause is forgotten with its timers.
+    EXPECT_FALSE(s.isTargetPaused(&targets[2]));
+    s.schedule([&order](float) { order.push_back(2); }, &targets[2], 0, false, "k");
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<int>{101, 103, 105, 1, 3, 5, 2}));
+}
+
+TEST(Scheduler, TimersAddedToAPausedTargetWaitForItsResume) {
+    Scheduler s;
+    int runs = 0, updates = 0;
+    s.pauseTarget(&target);
+    s.schedule([&](float) { ++runs; }, &target, 0, false, "k");
+    s.scheduleUpdate([&](float) { ++updates; }, &target, 0, false);
+    s.update(kFrame);
+    EXPECT_EQ(runs + updates, 0);
+    s.resumeTarget(&target);
+    s.update(kFrame);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST(Scheduler, AFinishedTimerIsGoneAndMayBeScheduledAgain) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &target, 0, 0, 0, false, "once");
+    s.update(kFrame);
+    EXPECT_FALSE(s.isScheduled("once", &target));
+    s.schedule([&](float) { ++runs; }, &target, 0, 0, 0, false, "once");
+    s.update(kFrame);
+    s.update(kFrame);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Scheduler, AnUnscheduledCallbackLetsGoOfWhatItHolds) {
+    Scheduler s;
+    auto held = std::make_shared<int>(0);
+    const auto hold = [&s, &held] { return [&s, held](float) { s.unschedule("self", &target); }; };
+    s.schedule(hold(), &target, 0, false, "outside");
+    s.schedule(hold(), &target, 0, false, "self");
+    s.schedule(hold(), &target, 0, 0, 0, false, "once");
+    s.unschedule("outside", &target);
+    EXPECT_EQ(held.use_count(), 3) << "released by the unschedule itself";
+    s.update(kFrame);  // "self" drops itself, "once" runs out
+    EXPECT_EQ(held.use_count(), 1) << "released by the end of the update";
 }
 
 class EngineThreadQueue : public testsupport::EngineTest {};
