@@ -1,11 +1,11 @@
 #include "Items/ItemCellFactory.h"
 
+#include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/layout/LayoutLoader.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/LayoutPass.h"
 
 bool ItemCellFactory::read() {
     if (_tried) return _readable;
@@ -15,25 +15,25 @@ bool ItemCellFactory::read() {
         engine::log("ItemCellFactory: no cell layout \"%s\"", _file.c_str());
         return false;
     }
-    _text = files->getStringFromFile(_file);
+    const std::string text = files->getStringFromFile(_file);
     std::string error;
-    _timeline = engine::LayoutLoader::readTimeline(_text, &error);
+    _timeline = engine::LayoutLoader::readTimeline(text, &error);
     if (!error.empty()) engine::log("ItemCellFactory: the timeline of \"%s\" is unusable: %s", _file.c_str(), error.c_str());
+    // Malformed text is logged here; the first cell then fails.
+    _layout = engine::LayoutLoader::parse(text, _file);
     _readable = true;
     return true;
 }
 
 engine::Node* ItemCellFactory::makeCell(const std::string& clip) {
     if (!read()) return nullptr;
-    engine::Node* cell = engine::LayoutLoader::createNodeFromText(_text, _file);
+    engine::Node* cell = _layout ? engine::LayoutLoader::createNode(*_layout) : nullptr;
     if (!cell) {
         // Malformed: every further cell would fail the same way.
         _readable = false;
         return nullptr;
     }
-    engine::ui::doLayout(cell);
-    if (!cell->getChildren().empty()) cell->setContentSize(cell->getChildren().front()->getContentSize());
-    engine::ui::doLayout(cell);
+    GXHelper::getInstance()->layoutNodeCSB(cell);
     if (_timeline) {
         engine::ActionTimeline* timeline = engine::ActionTimeline::create(_timeline);
         cell->runAction(timeline);

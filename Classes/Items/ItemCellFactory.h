@@ -1,7 +1,7 @@
-// Makes the grid's item cells from one cell layout file. The file is read and
-// its timeline parsed once, on the first cell; every cell is then built from
-// the text in memory and gets its own timeline over the shared clips, so a
-// grid of hundreds of cells costs one file read instead of two per cell.
+// Makes the grid's item cells from one cell layout file. The file is read,
+// and its timeline and node entries parsed, once, on the first cell; every
+// cell is then built from the parsed layout and gets its own timeline over the
+// shared clips, so a grid of hundreds of cells reads and parses the file once.
 // A cell is what GXHelper::loadNodeCSB gives: laid out at the size of the
 // root's first child.
 #pragma once
@@ -11,6 +11,7 @@
 
 namespace engine {
 class Node;
+class ParsedLayout;
 struct TimelineData;
 }  // namespace engine
 
@@ -29,6 +30,6 @@ private:
     std::string _file;
     bool _tried = false;
     bool _readable = false;
-    std::string _text;
+    std::shared_ptr<const engine::ParsedLayout> _layout;
     std::shared_ptr<const engine::TimelineData> _timeline;
 };

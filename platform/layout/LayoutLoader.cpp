@@ -12,38 +12,26 @@
 #include "platform/layout/AudioComponent.h"
 #include "platform/layout/LayoutFields.h"
 #include "platform/layout/LayoutNodeKinds.h"
+#include "platform/layout/ParsedLayout.h"
 #include "platform/layout/TimelineData.h"
 #include "platform/ui/Widget.h"
 
 namespace engine {
 namespace {
 
+using layoutfile::FieldTable;
 using layoutfile::Fields;
+using layoutfile::Key;
 using rapidjson::Value;
 
-constexpr int kMaxDepth = 64;      // nesting of node entries
 constexpr size_t kMaxEmbed = 8;    // files embedding files
 constexpr int kMaxFrames = 1000000;
 
 struct Context {
-    std::vector<std::string> files;  // the embedding chain, outermost first
+    // The embedding chain, outermost first; each name outlives its build.
+    std::vector<const std::string*> files;
     std::string error;
 };
-
-bool parseDocument(const std::string& text, rapidjson::Document& doc, std::string& error) {
-    // Iterative parsing: deeply nested input cannot exhaust the stack.
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        error = formatString("malformed JSON at byte %zu: %s", doc.GetErrorOffset(),
-                             rapidjson::GetParseError_En(doc.GetParseError()));
-        return false;
-    }
-    if (!doc.IsObject()) {
-        error = "the file must hold one JSON object";
-        return false;
-    }
-    return true;
-}
 
 bool readFile(const std::string& file, std::string& text, std::string& error) {
     FileUtils* files = FileUtils::getInstance();
@@ -60,10 +48,11 @@ bool readFile(const std::string& file, std::string& text, std::string& error) {
     return true;
 }
 
-Node* readEntry(const Value& entry, Context& c, int depth);
+Node* readEntry(const ParsedLayoutEntry& entry, Context& c, int depth);
 
 Node* embedFile(const std::string& file, Context& c) {
-    if (std::find(c.files.begin(), c.files.end(), file) != c.files.end()) {
+    if (std::find_if(c.files.begin(), c.files.end(), [&](const std::string* f) { return *f == file; }) !=
+        c.files.end()) {
         c.error = "'" + file + "' embeds itself";
         return nullptr;
     }
@@ -72,18 +61,17 @@ Node* embedFile(const std::string& file, Context& c) {
         return nullptr;
     }
     std::string text, error;
-    rapidjson::Document doc;
-    if (!readFile(file, text, error) || !parseDocument(text, doc, error)) {
+    std::shared_ptr<const ParsedLayout> layout;
+    if (!readFile(file, text, error) || !(layout = ParsedLayout::parse(text, file, &error))) {
         c.error = "embedded '" + file + "': " + error;
         return nullptr;
     }
-    auto root = doc.FindMember("root");
-    if (root == doc.MemberEnd()) {
+    if (!layout->root()) {
         c.error = "embedded '" + file + "' has no 'root'";
         return nullptr;
     }
-    c.files.push_back(file);
-    Node* node = readEntry(root->value, c, 0);
+    c.files.push_back(&file);
+    Node* node = readEntry(*layout->root(), c, 0);
     c.files.pop_back();
     return node;
 }
@@ -102,22 +90,23 @@ void readLayoutParameter(Fields& f, ui::Widget* widget) {
         {"bottom_center", Align::PARENT_BOTTOM_CENTER_HORIZONTAL},
         {"bottom_right", Align::PARENT_RIGHT_BOTTOM},
     };
-    const Value* v = f.get("layout");
+    const Value* v = f.get(Key::layout);
     if (!v) return;
     if (!v->IsObject()) {
         f.fail("'layout' must be an object with 'align' and 'margin'");
         return;
     }
     std::string error;
-    Fields l(*v, f.where() + " layout", &error);
+    const FieldTable table(*v);
+    Fields l(table, f, " layout", &error);
     auto* parameter = ui::LayoutParameter::create();
     std::string align;
-    if (l.text("align", align)) {
+    if (l.text(Key::align, align)) {
         auto it = kAligns.find(align);
         if (it == kAligns.end()) l.fail("unknown align '" + align + "'");
         else parameter->setAlign(it->second);
     }
-    const Value* margin = l.get("margin");
+    const Value* margin = l.get(Key::margin);
     if (margin) {
         bool good = margin->IsArray() && margin->Size() == 4;
         for (rapidjson::SizeType i = 0; good && i < 4; ++i) good = (*margin)[i].IsNumber();
@@ -136,7 +125,7 @@ void readLayoutParameter(Fields& f, ui::Widget* widget) {
 }
 
 void readAudio(Fields& f, Node* node) {
-    const Value* v = f.get("audio");
+    const Value* v = f.get(Key::audio);
     if (!v) return;
     std::string file;
     float volume = 1;
@@ -145,10 +134,11 @@ void readAudio(Fields& f, Node* node) {
         file = v->GetString();
     } else if (v->IsObject()) {
         std::string error;
-        Fields a(*v, f.where() + " audio", &error);
-        a.text("file", file);
-        a.number("volume", volume);
-        a.flag("loop", loop);
+        const FieldTable table(*v);
+        Fields a(table, f, " audio", &error);
+        a.text(Key::file, file);
+        a.number(Key::volume, volume);
+        a.flag(Key::loop, loop);
         if (!error.empty()) return f.fail(error);
     } else {
         return f.fail("'audio' must be a file name or an object with 'file'");
@@ -157,95 +147,102 @@ void readAudio(Fields& f, Node* node) {
 }
 
 // The fields every kind shares, applied after the kind's own.
-void readCommon(Fields& f, Node* node) {
-    std::string name;
-    if (f.text("name", name)) node->setName(name);
+void readCommon(Fields& f, const ParsedLayoutEntry& entry, Node* node) {
+    if (const Value* name = f.get(Key::name)) {
+        if (name->IsString()) node->setName(entry.name);
+        else {
+            std::string unused;
+            f.text(Key::name, unused);  // records the type error
+        }
+    }
     int tag = 0;
-    if (f.integer("tag", tag)) node->setTag(tag);
+    if (f.integer(Key::tag, tag)) node->setTag(tag);
     auto* widget = dynamic_cast<ui::Widget*>(node);
     Vec2 v;
     Size size;
-    if (f.size("size", size)) node->setContentSize(size);
-    if (f.vec2("sizePercent", v)) {
+    if (f.size(Key::size, size)) node->setContentSize(size);
+    if (f.vec2(Key::sizePercent, v)) {
         if (widget) widget->setSizePercent(v);
         else f.fail("'sizePercent' needs a widget kind");
     }
-    if (f.vec2("anchor", v)) node->setAnchorPoint(v);
-    if (f.vec2("position", v)) node->setPosition(v);
-    if (f.vec2("positionPercent", v)) {
+    if (f.vec2(Key::anchor, v)) node->setAnchorPoint(v);
+    if (f.vec2(Key::position, v)) node->setPosition(v);
+    if (f.vec2(Key::positionPercent, v)) {
         if (widget) widget->setPositionPercent(v);
         else f.fail("'positionPercent' needs a widget kind");
     }
-    if (const Value* scale = f.get("scale")) {
+    if (const Value* scale = f.get(Key::scale)) {
         if (scale->IsNumber()) node->setScale(static_cast<float>(scale->GetDouble()));
-        else if (f.vec2("scale", v)) node->setScale(v.x, v.y);
+        else if (f.vec2(Key::scale, v)) node->setScale(v.x, v.y);
     }
     float number = 0;
-    if (f.number("rotation", number)) node->setRotation(number);
+    if (f.number(Key::rotation, number)) node->setRotation(number);
     bool flag = false;
-    if (f.flag("visible", flag)) node->setVisible(flag);
+    if (f.flag(Key::visible, flag)) node->setVisible(flag);
     int opacity = 255;
-    if (f.integer("opacity", opacity)) {
+    if (f.integer(Key::opacity, opacity)) {
         if (opacity < 0 || opacity > 255) f.fail("'opacity' must be 0 to 255");
         else node->setOpacity(static_cast<uint8_t>(opacity));
     }
     Color3B color;
-    if (f.color3("color", color)) node->setColor(color);
+    if (f.color3(Key::color, color)) node->setColor(color);
     int z = 0;
-    if (f.integer("z", z)) node->setLocalZOrder(z);
+    if (f.integer(Key::z, z)) node->setLocalZOrder(z);
     if (widget) {
-        if (f.flag("touchEnabled", flag)) widget->setTouchEnabled(flag);
-        if (f.flag("enabled", flag)) widget->setEnabled(flag);
-        if (f.flag("bright", flag)) widget->setBright(flag);
-        if (f.flag("swallowTouches", flag)) widget->setSwallowTouches(flag);
+        if (f.flag(Key::touchEnabled, flag)) widget->setTouchEnabled(flag);
+        if (f.flag(Key::enabled, flag)) widget->setEnabled(flag);
+        if (f.flag(Key::bright, flag)) widget->setBright(flag);
+        if (f.flag(Key::swallowTouches, flag)) widget->setSwallowTouches(flag);
         readLayoutParameter(f, widget);
-    } else if (f.has("layout") || f.has("touchEnabled") || f.has("enabled")) {
+    } else if (f.has(Key::layout) || f.has(Key::touchEnabled) || f.has(Key::enabled)) {
         f.fail("'layout', 'touchEnabled' and 'enabled' need a widget kind");
     }
     readAudio(f, node);
 }
 
-Node* readEntry(const Value& entry, Context& c, int depth) {
-    const std::string where = c.files.empty() ? std::string("node") : "'" + c.files.back() + "' node";
-    if (!entry.IsObject()) {
-        c.error = where + ": a node entry must be an object";
+Node* readEntry(const ParsedLayoutEntry& entry, Context& c, int depth) {
+    const std::string* file = c.files.empty() ? nullptr : c.files.back();
+    const auto where = [file] { return file ? "'" + *file + "' node" : std::string("node"); };
+    if (!entry.json->IsObject()) {
+        c.error = where() + ": a node entry must be an object";
         return nullptr;
     }
-    if (depth > kMaxDepth) {
-        c.error = where + ": nodes nested more than " + std::to_string(kMaxDepth) + " deep";
+    if (depth > layoutfile::kMaxNodeDepth) {
+        c.error = where() + ": nodes nested more than " + std::to_string(layoutfile::kMaxNodeDepth) + " deep";
         return nullptr;
     }
-    std::string name, kind;
-    auto nameIt = entry.FindMember("name");
-    if (nameIt != entry.MemberEnd() && nameIt->value.IsString()) name = nameIt->value.GetString();
-    Fields f(entry, where + " '" + name + "'", &c.error);
-    if (!f.text("kind", kind)) {
+    Fields f(entry.fields, file, entry.name, &c.error);
+    const Value* kind = f.get(Key::kind);
+    if (!kind || !kind->IsString()) {
+        std::string unused;
+        f.text(Key::kind, unused);
         f.fail("no 'kind'");
         return nullptr;
     }
     Node* node = nullptr;
-    if (kind == "File") {
-        std::string file;
-        if (!f.text("file", file)) {
+    if (entry.isFile) {
+        std::string embedded;
+        if (!f.text(Key::file, embedded)) {
             f.fail("kind 'File' needs 'file'");
             return nullptr;
         }
-        node = embedFile(file, c);
-    } else if (const layoutfile::KindBuilder* build = layoutfile::findKind(kind)) {
-        node = (*build)(f);
+        node = embedFile(embedded, c);
+    } else if (entry.build) {
+        node = (*entry.build)(f);
     } else {
-        f.fail("unknown node kind '" + kind + "' (known: " + layoutfile::kindNames() + ")");
+        f.fail("unknown node kind '" + std::string(kind->GetString(), kind->GetStringLength()) +
+               "' (known: " + layoutfile::kindNames() + ")");
         return nullptr;
     }
     if (!node || !c.error.empty()) return nullptr;
-    readCommon(f, node);
+    readCommon(f, entry, node);
     if (!c.error.empty()) return nullptr;
-    if (const Value* children = f.get("children")) {
+    if (const Value* children = f.get(Key::children)) {
         if (!children->IsArray()) {
             f.fail("'children' must be a list");
             return nullptr;
         }
-        for (const Value& childEntry : children->GetArray()) {
+        for (const ParsedLayoutEntry& childEntry : entry.children) {
             Node* child = readEntry(childEntry, c, depth + 1);
             if (!child) return nullptr;
             node->addChild(child);
@@ -259,30 +256,32 @@ bool readTimelineInto(const Value& v, TimelineData& data, std::string& error) {
         error = "'timeline' must be an object";
         return false;
     }
-    Fields f(v, "timeline", &error);
-    f.number("fps", data.fps);
+    const FieldTable table(v);
+    Fields f(table, "timeline", &error);
+    f.number(Key::fps, data.fps);
     if (!(data.fps > 0 && data.fps <= 1000)) f.fail("'fps' must be above 0 and at most 1000");
-    const bool hasDuration = f.integer("duration", data.duration);
+    const bool hasDuration = f.integer(Key::duration, data.duration);
     if (data.duration < 0 || data.duration > kMaxFrames) f.fail("'duration' out of range");
     const auto frameOk = [&](int frame) { return frame >= 0 && frame <= kMaxFrames; };
-    const auto list = [&](const char* key) -> const Value* {
+    const auto list = [&](Key key) -> const Value* {
         const Value* l = f.get(key);
         if (l && !l->IsArray()) {
-            f.fail(std::string("'") + key + "' must be a list");
+            f.fail(std::string("'") + layoutfile::keyName(key) + "' must be a list");
             return nullptr;
         }
         return l;
     };
     int lastFrame = 0;
-    if (const Value* clips = list("clips")) {
+    if (const Value* clips = list(Key::clips)) {
         for (const Value& c : clips->GetArray()) {
             if (!c.IsObject()) {
                 f.fail("a clip must be an object");
                 break;
             }
-            Fields cf(c, "timeline clip", &error);
+            const FieldTable clipTable(c);
+            Fields cf(clipTable, "timeline clip", &error);
             TimelineClip clip;
-            if (!cf.text("name", clip.name) || !cf.integer("start", clip.start) || !cf.integer("end", clip.end))
+            if (!cf.text(Key::name, clip.name) || !cf.integer(Key::start, clip.start) || !cf.integer(Key::end, clip.end))
                 cf.fail("a clip needs 'name', 'start' and 'end'");
             else if (!frameOk(clip.start) || clip.end < clip.start || !frameOk(clip.end))
                 cf.fail("clip '" + clip.name + "' needs 0 <= start <= end");
@@ -291,22 +290,23 @@ bool readTimelineInto(const Value& v, TimelineData& data, std::string& error) {
             data.clips.push_back(clip);
         }
     }
-    if (const Value* events = list("events")) {
+    if (const Value* events = list(Key::events)) {
         for (const Value& e : events->GetArray()) {
             if (!e.IsObject()) {
                 f.fail("a frame event must be an object");
                 break;
             }
-            Fields ef(e, "timeline event", &error);
+            const FieldTable eventTable(e);
+            Fields ef(eventTable, "timeline event", &error);
             TimelineEvent event;
-            if (!ef.integer("frame", event.frame) || !ef.text("name", event.name) || !frameOk(event.frame))
+            if (!ef.integer(Key::frame, event.frame) || !ef.text(Key::name, event.name) || !frameOk(event.frame))
                 ef.fail("a frame event needs 'frame' (0 or more) and 'name'");
             if (!error.empty()) break;
             lastFrame = std::max(lastFrame, event.frame);
             data.events.push_back(event);
         }
     }
-    if (const Value* tracks = list("tracks")) {
+    if (const Value* tracks = list(Key::tracks)) {
         static const std::map<std::string, std::pair<TimelineProperty, int>> kProperties = {
             {"position", {TimelineProperty::POSITION, 2}}, {"scale", {TimelineProperty::SCALE, 2}},
             {"rotation", {TimelineProperty::ROTATION, 1}}, {"opacity", {TimelineProperty::OPACITY, 1}},
@@ -316,17 +316,18 @@ bool readTimelineInto(const Value& v, TimelineData& data, std::string& error) {
                 f.fail("a track must be an object");
                 break;
             }
-            Fields tf(t, "timeline track", &error);
+            const FieldTable trackTable(t);
+            Fields tf(trackTable, "timeline track", &error);
             TimelineTrack track;
             std::string property;
-            tf.text("node", track.node);
-            if (!tf.text("property", property) || !kProperties.count(property)) {
+            tf.text(Key::node, track.node);
+            if (!tf.text(Key::property, property) || !kProperties.count(property)) {
                 tf.fail("a track needs 'property': position, scale, rotation, opacity or visible");
                 break;
             }
             track.property = kProperties.at(property).first;
             const int values = kProperties.at(property).second;
-            const Value* frames = tf.get("frames");
+            const Value* frames = tf.get(Key::frames);
             if (!frames || !frames->IsArray()) {
                 tf.fail("a track needs 'frames': [[frame, value...], ...]");
                 break;
@@ -368,32 +369,48 @@ void logFailure(const std::string& what, const std::string& error) {
     log("layout '%s': %s", what.c_str(), error.c_str());
 }
 
-Node* nodeFromText(const std::string& text, const std::string& what) {
-    rapidjson::Document doc;
-    std::string error;
-    if (!parseDocument(text, doc, error)) {
-        logFailure(what, error);
-        return nullptr;
-    }
-    auto root = doc.FindMember("root");
-    if (root == doc.MemberEnd()) {
-        logFailure(what, "no 'root' node entry");
+Node* nodeOf(const ParsedLayout& layout) {
+    if (!layout.root()) {
+        logFailure(layout.what(), "no 'root' node entry");
         return nullptr;
     }
     Context c;
-    c.files.push_back(what);
-    Node* node = readEntry(root->value, c, 0);
+    c.files.push_back(&layout.what());
+    Node* node = readEntry(*layout.root(), c, 0);
     if (!node) {
-        logFailure(what, c.error.empty() ? "no node" : c.error);
+        logFailure(layout.what(), c.error.empty() ? "no node" : c.error);
         return nullptr;
     }
     return node;
 }
 
+std::shared_ptr<const TimelineData> timelineOf(const ParsedLayout& layout, std::string* error) {
+    const rapidjson::Document& doc = layout.document();
+    auto it = doc.FindMember("timeline");
+    if (it == doc.MemberEnd()) return nullptr;
+    auto data = std::make_shared<TimelineData>();
+    std::string problem;
+    if (!readTimelineInto(it->value, *data, problem)) {
+        if (error) *error = problem;
+        return nullptr;
+    }
+    return data;
+}
+
 }  // namespace
 
+std::shared_ptr<const ParsedLayout> LayoutLoader::parse(const std::string& text, const std::string& what) {
+    std::string error;
+    std::shared_ptr<const ParsedLayout> layout = ParsedLayout::parse(text, what, &error);
+    if (!layout) logFailure(what, error);
+    return layout;
+}
+
+Node* LayoutLoader::createNode(const ParsedLayout& layout) { return nodeOf(layout); }
+
 Node* LayoutLoader::createNodeFromText(const std::string& text, const std::string& what) {
-    return nodeFromText(text, what);
+    std::shared_ptr<const ParsedLayout> layout = parse(text, what);
+    return layout ? nodeOf(*layout) : nullptr;
 }
 
 Node* LayoutLoader::createNode(const std::string& file) {
@@ -402,7 +419,7 @@ Node* LayoutLoader::createNode(const std::string& file) {
         logFailure(file, error);
         return nullptr;
     }
-    return nodeFromText(text, file);
+    return createNodeFromText(text, file);
 }
 
 ui::Widget* LayoutLoader::createWidget(const std::string& file) {
@@ -413,21 +430,18 @@ ui::Widget* LayoutLoader::createWidget(const std::string& file) {
     return widget;
 }
 
+std::shared_ptr<const TimelineData> LayoutLoader::readTimeline(const ParsedLayout& layout, std::string* error) {
+    return timelineOf(layout, error);
+}
+
 std::shared_ptr<const TimelineData> LayoutLoader::readTimeline(const std::string& text, std::string* error) {
-    rapidjson::Document doc;
     std::string problem;
-    if (!parseDocument(text, doc, problem)) {
+    std::shared_ptr<const ParsedLayout> layout = ParsedLayout::parse(text, std::string(), &problem);
+    if (!layout) {
         if (error) *error = problem;
         return nullptr;
     }
-    auto it = doc.FindMember("timeline");
-    if (it == doc.MemberEnd()) return nullptr;
-    auto data = std::make_shared<TimelineData>();
-    if (!readTimelineInto(it->value, *data, problem)) {
-        if (error) *error = problem;
-        return nullptr;
-    }
-    return data;
+    return timelineOf(*layout, error);
 }
 
 ActionTimeline* LayoutLoader::createTimelineFromText(const std::string& text, const std::string& what) {

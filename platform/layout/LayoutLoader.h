@@ -17,6 +17,7 @@ namespace engine {
 
 class Node;
 class ActionTimeline;
+class ParsedLayout;
 struct TimelineData;
 
 namespace ui { class Widget; }
@@ -36,6 +37,14 @@ public:
     static ActionTimeline* createTimelineFromText(const std::string& text, const std::string& what);
     // The parsed timeline alone, or null (with `error` set when malformed).
     static std::shared_ptr<const TimelineData> readTimeline(const std::string& text, std::string* error);
+
+    // A text parsed once for many builds (a grid's cells): null, with the
+    // same log line as createNodeFromText, when it is not one JSON object.
+    static std::shared_ptr<const ParsedLayout> parse(const std::string& text, const std::string& what);
+    // A new node tree of the parsed layout; fails and logs as
+    // createNodeFromText on the same text would.
+    static Node* createNode(const ParsedLayout& layout);
+    static std::shared_ptr<const TimelineData> readTimeline(const ParsedLayout& layout, std::string* error);
 };
 
 }  // namespace engine

@@ -24,14 +24,14 @@ namespace layoutfile {
 namespace {
 
 template <class E>
-bool choice(Fields& f, const char* key, const std::map<std::string, E>& names, E& out) {
+bool choice(Fields& f, Key key, const std::map<std::string, E>& names, E& out) {
     std::string name;
     if (!f.text(key, name)) return false;
     auto it = names.find(name);
     if (it == names.end()) {
         std::string known;
         for (const auto& entry : names) known += (known.empty() ? "" : ", ") + entry.first;
-        f.fail(std::string("'") + key + "' is '" + name + "'; it must be one of " + known);
+        f.fail(std::string("'") + keyName(key) + "' is '" + name + "'; it must be one of " + known);
         return false;
     }
     out = it->second;
@@ -56,21 +56,22 @@ struct TextStyle {
 
 TextStyle readTextStyle(Fields& f) {
     TextStyle s;
-    f.text("text", s.text);
-    f.text("font", s.font);
-    f.number("fontSize", s.fontSize);
-    f.color4("textColor", s.color);
-    choice(f, "hAlign", kHAlign, s.h);
-    choice(f, "vAlign", kVAlign, s.v);
-    if (const rapidjson::Value* outline = f.get("outline")) {
+    f.text(Key::text, s.text);
+    f.text(Key::font, s.font);
+    f.number(Key::fontSize, s.fontSize);
+    f.color4(Key::textColor, s.color);
+    choice(f, Key::hAlign, kHAlign, s.h);
+    choice(f, Key::vAlign, kVAlign, s.v);
+    if (const rapidjson::Value* outline = f.get(Key::outline)) {
         if (!outline->IsObject()) {
             f.fail("'outline' must be an object with 'color' and 'width'");
         } else {
             std::string error;
-            Fields o(*outline, f.where() + " outline", &error);
-            o.color4("color", s.outlineColor);
+            const FieldTable table(*outline);
+            Fields o(table, f, " outline", &error);
+            o.color4(Key::color, s.outlineColor);
             s.outlineWidth = 1;
-            o.integer("width", s.outlineWidth);
+            o.integer(Key::width, s.outlineWidth);
             if (!error.empty()) f.fail(error);
         }
     }
@@ -82,26 +83,26 @@ Node* buildLayer(Fields&) { return Layer::create(); }
 
 Node* buildLayerColor(Fields& f) {
     Color4B color(0, 0, 0, 0);
-    f.color4("fillColor", color);
+    f.color4(Key::fillColor, color);
     Size size;
-    f.size("size", size);
+    f.size(Key::size, size);
     return LayerColor::create(color, size.width, size.height);
 }
 
 Node* buildSprite(Fields& f) {
     std::string file;
     Sprite* sprite = Sprite::create();
-    if (f.text("file", file)) sprite->setTexture(file);
+    if (f.text(Key::file, file)) sprite->setTexture(file);
     bool flip = false;
-    if (f.flag("flipX", flip)) sprite->setFlippedX(flip);
-    if (f.flag("flipY", flip)) sprite->setFlippedY(flip);
+    if (f.flag(Key::flipX, flip)) sprite->setFlippedX(flip);
+    if (f.flag(Key::flipY, flip)) sprite->setFlippedY(flip);
     return sprite;
 }
 
 Node* buildLabel(Fields& f) {
     const TextStyle s = readTextStyle(f);
     Size area;
-    f.size("dimensions", area);
+    f.size(Key::dimensions, area);
     Label* label = Label::createWithTTF(s.text, s.font, s.fontSize, area, s.h, s.v);
     label->setTextColor(s.color);
     if (s.outlineWidth > 0) label->enableOutline(s.outlineColor, s.outlineWidth);
@@ -115,11 +116,11 @@ struct AtlasFields {
 
 AtlasFields readAtlas(Fields& f) {
     AtlasFields a;
-    f.text("text", a.text);
-    f.text("charMap", a.charMap);
-    f.integer("itemWidth", a.itemWidth);
-    f.integer("itemHeight", a.itemHeight);
-    f.text("startChar", a.startChar);
+    f.text(Key::text, a.text);
+    f.text(Key::charMap, a.charMap);
+    f.integer(Key::itemWidth, a.itemWidth);
+    f.integer(Key::itemHeight, a.itemHeight);
+    f.text(Key::startChar, a.startChar);
     return a;
 }
 
@@ -131,16 +132,16 @@ Node* buildLabelAtlas(Fields& f) {
 
 void readPanel(Fields& f, ui::Layout* panel) {
     Color3B color;
-    if (f.color3("backgroundColor", color)) {
+    if (f.color3(Key::backgroundColor, color)) {
         panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
         panel->setBackGroundColor(color);
     }
     int opacity = 255;
-    if (f.integer("backgroundOpacity", opacity)) panel->setBackGroundColorOpacity(static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
+    if (f.integer(Key::backgroundOpacity, opacity)) panel->setBackGroundColorOpacity(static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
     std::string image;
-    if (f.text("backgroundImage", image)) panel->setBackGroundImage(image);
+    if (f.text(Key::backgroundImage, image)) panel->setBackGroundImage(image);
     bool clipping = false;
-    if (f.flag("clipping", clipping)) panel->setClippingEnabled(clipping);
+    if (f.flag(Key::clipping, clipping)) panel->setClippingEnabled(clipping);
 }
 
 Node* buildPanel(Fields& f) {
@@ -158,46 +159,46 @@ Node* buildScrollView(Fields& f) {
     ui::ScrollView* view = ui::ScrollView::create();
     readPanel(f, view);
     ui::ScrollView::Direction direction = ui::ScrollView::Direction::VERTICAL;
-    if (choice(f, "direction", kDirections, direction)) view->setDirection(direction);
+    if (choice(f, Key::direction, kDirections, direction)) view->setDirection(direction);
     Size size, inner;
-    if (f.size("size", size)) view->setContentSize(size);
-    if (f.size("innerSize", inner)) view->setInnerContainerSize(inner);
+    if (f.size(Key::size, size)) view->setContentSize(size);
+    if (f.size(Key::innerSize, inner)) view->setInnerContainerSize(inner);
     bool on = false;
-    if (f.flag("bounce", on)) view->setBounceEnabled(on);
-    if (f.flag("inertia", on)) view->setInertiaScrollEnabled(on);
-    if (f.flag("scrollBar", on)) view->setScrollBarEnabled(on);
+    if (f.flag(Key::bounce, on)) view->setBounceEnabled(on);
+    if (f.flag(Key::inertia, on)) view->setInertiaScrollEnabled(on);
+    if (f.flag(Key::scrollBar, on)) view->setScrollBarEnabled(on);
     return view;
 }
 
 Node* buildButton(Fields& f) {
     std::string normal, pressed, disabled;
-    f.text("normal", normal);
-    f.text("pressed", pressed);
-    f.text("disabled", disabled);
+    f.text(Key::normal, normal);
+    f.text(Key::pressed, pressed);
+    f.text(Key::disabled, disabled);
     ui::Button* button = ui::Button::create(normal, pressed, disabled);
     const TextStyle s = readTextStyle(f);
     std::string title;
-    if (f.text("title", title)) button->setTitleText(title);
+    if (f.text(Key::title, title)) button->setTitleText(title);
     if (!s.font.empty()) button->setTitleFontName(s.font);
     button->setTitleFontSize(s.fontSize);
     button->setTitleColor(Color3B(s.color.r, s.color.g, s.color.b));
     bool zoom = false;
-    if (f.flag("zoomOnPress", zoom)) button->setPressedActionEnabled(zoom);
+    if (f.flag(Key::zoomOnPress, zoom)) button->setPressedActionEnabled(zoom);
     float zoomScale = 0;
-    if (f.number("zoomScale", zoomScale)) button->setZoomScale(zoomScale);
+    if (f.number(Key::zoomScale, zoomScale)) button->setZoomScale(zoomScale);
     return button;
 }
 
 Node* buildCheckBox(Fields& f) {
     std::string back, backSelected, cross, backDisabled, crossDisabled;
-    f.text("background", back);
-    f.text("backgroundSelected", backSelected);
-    f.text("cross", cross);
-    f.text("backgroundDisabled", backDisabled);
-    f.text("crossDisabled", crossDisabled);
+    f.text(Key::background, back);
+    f.text(Key::backgroundSelected, backSelected);
+    f.text(Key::cross, cross);
+    f.text(Key::backgroundDisabled, backDisabled);
+    f.text(Key::crossDisabled, crossDisabled);
     ui::CheckBox* box = ui::CheckBox::create(back, backSelected, cross, backDisabled, crossDisabled);
     bool selected = false;
-    if (f.flag("selected", selected)) box->setSelected(selected);
+    if (f.flag(Key::selected, selected)) box->setSelected(selected);
     return box;
 }
 
@@ -209,7 +210,7 @@ Node* buildText(Fields& f) {
     text->setTextVerticalAlignment(s.v);
     if (s.outlineWidth > 0) text->enableOutline(s.outlineColor, s.outlineWidth);
     Size area;
-    if (f.size("area", area)) text->setTextAreaSize(area);
+    if (f.size(Key::area, area)) text->setTextAreaSize(area);
     return text;
 }
 
@@ -221,22 +222,22 @@ Node* buildTextAtlas(Fields& f) {
 Node* buildImageView(Fields& f) {
     ui::ImageView* image = ui::ImageView::create();
     std::string file;
-    if (f.text("file", file)) image->loadTexture(file);
+    if (f.text(Key::file, file)) image->loadTexture(file);
     bool scale9 = false;
-    if (f.flag("scale9", scale9)) image->setScale9Enabled(scale9);
-    if (f.has("size")) image->ignoreContentAdaptWithSize(false);
+    if (f.flag(Key::scale9, scale9)) image->setScale9Enabled(scale9);
+    if (f.has(Key::size)) image->ignoreContentAdaptWithSize(false);
     return image;
 }
 
 Node* buildSlider(Fields& f) {
     ui::Slider* slider = ui::Slider::create();
     std::string file;
-    if (f.text("bar", file)) slider->loadBarTexture(file);
-    if (f.text("progressBar", file)) slider->loadProgressBarTexture(file);
-    if (f.text("ball", file)) slider->loadSlidBallTextureNormal(file);
+    if (f.text(Key::bar, file)) slider->loadBarTexture(file);
+    if (f.text(Key::progressBar, file)) slider->loadProgressBarTexture(file);
+    if (f.text(Key::ball, file)) slider->loadSlidBallTextureNormal(file);
     int value = 0;
-    if (f.integer("maxPercent", value)) slider->setMaxPercent(value);
-    if (f.integer("percent", value)) slider->setPercent(value);
+    if (f.integer(Key::maxPercent, value)) slider->setMaxPercent(value);
+    if (f.integer(Key::percent, value)) slider->setPercent(value);
     return slider;
 }
 
@@ -245,22 +246,22 @@ Node* buildLoadingBar(Fields& f) {
         {"left", ui::LoadingBar::Direction::LEFT}, {"right", ui::LoadingBar::Direction::RIGHT}};
     ui::LoadingBar* bar = ui::LoadingBar::create();
     std::string file;
-    if (f.text("file", file)) bar->loadTexture(file);
+    if (f.text(Key::file, file)) bar->loadTexture(file);
     float percent = 100;
-    if (f.number("percent", percent)) bar->setPercent(percent);
+    if (f.number(Key::percent, percent)) bar->setPercent(percent);
     ui::LoadingBar::Direction direction = ui::LoadingBar::Direction::LEFT;
-    if (choice(f, "direction", kDirections, direction)) bar->setDirection(direction);
+    if (choice(f, Key::direction, kDirections, direction)) bar->setDirection(direction);
     return bar;
 }
 
 Node* buildTextField(Fields& f) {
     const TextStyle s = readTextStyle(f);
     std::string placeholder;
-    f.text("placeholder", placeholder);
+    f.text(Key::placeholder, placeholder);
     ui::TextField* field = ui::TextField::create(placeholder, s.font, s.fontSize);
     field->setTextColor(s.color);
     int maxLength = 0;
-    if (f.integer("maxLength", maxLength) && maxLength > 0) {
+    if (f.integer(Key::maxLength, maxLength) && maxLength > 0) {
         field->setMaxLengthEnabled(true);
         field->setMaxLength(maxLength);
     }
@@ -270,7 +271,7 @@ Node* buildTextField(Fields& f) {
 
 Node* buildParticle(Fields& f) {
     std::string file;
-    if (!f.text("file", file)) {
+    if (!f.text(Key::file, file)) {
         f.fail("kind 'Particle' needs 'file'");
         return nullptr;
     }
@@ -280,7 +281,7 @@ Node* buildParticle(Fields& f) {
         return nullptr;
     }
     float duration = 0;
-    if (f.number("duration", duration)) system->setDuration(duration);
+    if (f.number(Key::duration, duration)) system->setDuration(duration);
     return system;
 }
 

@@ -3,7 +3,6 @@
 // fields every kind shares afterwards.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/layout/LayoutFields.h"
@@ -12,7 +11,7 @@ namespace engine {
 class Node;
 namespace layoutfile {
 
-using KindBuilder = std::function<Node*(Fields&)>;
+using KindBuilder = Node* (*)(Fields&);
 
 // Null for a kind the format does not know.
 const KindBuilder* findKind(const std::string& kind);

@@ -166,6 +166,9 @@ public:
     engine::Node* loadCSB(const std::string& file, const std::string& sizeNodeName);
     // Laid out at the size of the root's first child (item cells).
     engine::Node* loadNodeCSB(const std::string& file);
+    // The same sizing and layout for a root built another way (cells built
+    // from a layout parsed once); returns the root.
+    engine::Node* layoutNodeCSB(engine::Node* root);
     // The file's timeline run on the node, ready for play(clip); null without one.
     engine::ActionTimeline* getActionTimeLine(const std::string& file, engine::Node* node);
     // Loads the layout, plays one clip and calls back once at its last frame.

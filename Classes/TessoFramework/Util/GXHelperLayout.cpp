@@ -49,6 +49,12 @@ engine::Node* GXHelper::loadNodeCSB(const std::string& file) {
         engine::log("GXHelper::loadNodeCSB: no layout from \"%s\"", file.c_str());
         return nullptr;
     }
+    return layoutNodeCSB(root);
+}
+
+engine::Node* GXHelper::layoutNodeCSB(engine::Node* root) {
+    if (!root) return nullptr;
+    // Laid out once so the first child has its size, then again at that size.
     engine::ui::doLayout(root);
     if (!root->getChildren().empty()) root->setContentSize(root->getChildren().front()->getContentSize());
     engine::ui::doLayout(root);
