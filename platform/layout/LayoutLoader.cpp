@@ -157,18 +157,25 @@ void readCommon(Fields& f, const ParsedLayoutEntry& entry, Node* node) {
     }
     int tag = 0;
     if (f.integer(Key::tag, tag)) node->setTag(tag);
-    auto* widget = dynamic_cast<ui::Widget*>(node);
+    // Only the widget fields need to know whether it is one.
+    ui::Widget* widget = nullptr;
+    bool widgetKnown = false;
+    const auto asWidget = [&] {
+        if (!widgetKnown) widget = dynamic_cast<ui::Widget*>(node);
+        widgetKnown = true;
+        return widget;
+    };
     Vec2 v;
     Size size;
     if (f.size(Key::size, size)) node->setContentSize(size);
     if (f.vec2(Key::sizePercent, v)) {
-        if (widget) widget->setSizePercent(v);
+        if (asWidget()) widget->setSizePercent(v);
         else f.fail("'sizePercent' needs a widget kind");
     }
     if (f.vec2(Key::anchor, v)) node->setAnchorPoint(v);
     if (f.vec2(Key::position, v)) node->setPosition(v);
     if (f.vec2(Key::positionPercent, v)) {
-        if (widget) widget->setPositionPercent(v);
+        if (asWidget()) widget->setPositionPercent(v);
         else f.fail("'positionPercent' needs a widget kind");
     }
     if (const Value* scale = f.get(Key::scale)) {
@@ -188,7 +195,11 @@ void readCommon(Fields& f, const ParsedLayoutEntry& entry, Node* node) {
     if (f.color3(Key::color, color)) node->setColor(color);
     int z = 0;
     if (f.integer(Key::z, z)) node->setLocalZOrder(z);
-    if (widget) {
+    const bool widgetFields = f.has(Key::touchEnabled) || f.has(Key::enabled) || f.has(Key::bright) ||
+                              f.has(Key::swallowTouches) || f.has(Key::layout);
+    if (!widgetFields) {
+        // nothing for a widget to take
+    } else if (asWidget()) {
         if (f.flag(Key::touchEnabled, flag)) widget->setTouchEnabled(flag);
         if (f.flag(Key::enabled, flag)) widget->setEnabled(flag);
         if (f.flag(Key::bright, flag)) widget->setBright(flag);

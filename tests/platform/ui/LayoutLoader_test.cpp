@@ -6,6 +6,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/layout/AudioComponent.h"
+#include "platform/layout/ParsedLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Layout.h"
@@ -140,6 +141,60 @@ TEST_F(LayoutLoaderTest, BadFilesGiveOneLogLineAndNull) {
         EXPECT_TRUE(logs.contains(c.logged)) << (logs.lines().empty() ? "" : logs.lines().back().text);
         EXPECT_EQ(logs.count("layout '"), 1u);
     }
+}
+
+TEST_F(LayoutLoaderTest, AParsedLayoutBuildsFreshEqualTrees) {
+    const std::string text = R"({"root": {"kind": "Node", "name": "cell", "children": [
+        {"kind": "Panel", "name": "bg", "size": [120, 150], "sizePercent": [50, 50], "touchEnabled": true,
+         "children": [{"kind": "Sprite", "name": "icon", "file": "pictures/icon.png", "position": [60, 85]},
+                      {"kind": "Text", "name": "label", "text": "hat", "fontSize": 18, "visible": false}]}]}})";
+    std::shared_ptr<const ParsedLayout> layout = LayoutLoader::parse(text, "cell");
+    ASSERT_NE(layout, nullptr);
+    Node* first = LayoutLoader::createNode(*layout);
+    Node* second = LayoutLoader::createNode(*layout);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    for (Node* root : {first, second}) {
+        auto* bg = dynamic_cast<ui::Layout*>(root->getChildByName("bg"));
+        ASSERT_NE(bg, nullptr);
+        EXPECT_TRUE(bg->isTouchEnabled());
+        EXPECT_EQ(bg->getContentSize(), Size(120, 150));
+        EXPECT_EQ(root->findByName("icon")->getPosition(), Vec2(60, 85));
+        auto* label = dynamic_cast<ui::Text*>(root->findByName("label"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), "hat");
+        EXPECT_FALSE(label->isVisible());
+    }
+    EXPECT_NE(first->findByName("icon"), second->findByName("icon"));
+}
+
+TEST_F(LayoutLoaderTest, EveryBuildOfABadParsedLayoutLogsLikeItsText) {
+    const char* texts[] = {
+        R"({"timeline": {}})",
+        R"({"root": {"kind": "Node", "children": [{"kind": "Foo", "name": "x"}]}})",
+        R"({"root": {"kind": "Sprite", "name": 7}})",
+        R"({"root": {"kind": 3}})",
+        R"({"root": {"kind": "Node", "bright": true, "touchEnabled": false}})",
+        R"({"root": {"kind": "File", "file": "csb/none.csb"}})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        LogCapture fromText;
+        EXPECT_EQ(LayoutLoader::createNodeFromText(text, "case"), nullptr);
+        ASSERT_EQ(fromText.lines().size(), 1u);
+        std::shared_ptr<const ParsedLayout> layout = LayoutLoader::parse(text, "case");
+        ASSERT_NE(layout, nullptr);
+        for (int build = 0; build < 2; ++build) {
+            LogCapture fromParsed;
+            EXPECT_EQ(LayoutLoader::createNode(*layout), nullptr);
+            ASSERT_EQ(fromParsed.lines().size(), 1u);
+            EXPECT_EQ(fromParsed.lines()[0].text, fromText.lines()[0].text);
+        }
+    }
+    LogCapture malformed;
+    EXPECT_EQ(LayoutLoader::parse("{\"root\": ", "case"), nullptr);
+    EXPECT_TRUE(malformed.contains("layout 'case': malformed JSON"));
 }
 
 TEST_F(LayoutLoaderTest, DeepNestingIsRefusedNotOverflowed) {
