@@ -1,45 +1,35 @@
 #include "app/HostApplication.h"
 
+#include "App/StartHook.h"
 #include "platform/core/Application.h"
-#include "platform/core/Director.h"
-#include "platform/core/GLView.h"
-#include "platform/scene/Layer.h"
-#include "platform/scene/Scene.h"
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/graphics/GraphicsFiles.h"
 
 namespace runner {
-namespace {
 
-// Stands in for the game's launch until it lands: one empty screen.
-class PlaceholderLayer : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(PlaceholderLayer)
-};
-
-class PlaceholderApplication : public engine::Application {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director* director = engine::Director::getInstance();
-        director->setOpenGLView(engine::GLView::create("tessoGL"));
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(PlaceholderLayer::create());
-        director->runWithScene(scene);
-        return true;
+bool launchHostApplication(const HostSettings& settings) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // Pictures are still looked up by the drawing code's own root: keep both on the sample data.
+    if (!settings.resourcePath.empty()) {
+        files->setResourceRoot(settings.resourcePath);
+        engine::graphicsfiles::setResourceRoot(settings.resourcePath);
     }
-    void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
-    void applicationWillEnterForeground() override { engine::Director::getInstance()->startAnimation(); }
-};
+    if (!settings.writablePath.empty()) files->setWritablePath(settings.writablePath);
 
-}  // namespace
-
-bool launchHostApplication(const HostSettings&) {
-    static PlaceholderApplication app;
-    return app.run();
+    tesso_android_app_init(nullptr);
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) {
+        engine::log("runner: the start hook created no application");
+        return false;
+    }
+    return app->run();
 }
 
 const char* builtInWalk() {
-    return "wait 1\n"
+    return "wait 2        # the logo hands over to the title at 1.95 s\n"
            "dump\n"
-           "background 5\n"
+           "background 75 # more than 70 s away: an interstitial on return\n"
            "wait 1\n"
            "quit\n";
 }

@@ -1,5 +1,6 @@
-// Creates and launches the application object the runner hosts, and the
-// built-in walk the runner plays when it has no script.
+// Launches the game as the engine would on the device: the runner's folders
+// first, then the native start hook, then the application object's launch.
+// Also the built-in walk the runner plays when it has no script.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 namespace runner {
 
 struct HostSettings {
-    std::string resourcePath;
+    std::string resourcePath;  // empty: the file layer's default resource root
     std::string writablePath;
 };
 

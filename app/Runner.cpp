@@ -109,11 +109,11 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
 
 Runner::Runner(const Options& options) : _options(options) { installCommands(); }
 
-void Runner::reportSceneChange() {
+void Runner::reportSceneChange(double at) {
     const std::string name = runningSceneName();
     if (name.empty() || name == _lastScene) return;
     _lastScene = name;
-    std::printf("t=%.2f scene=%s\n", engine::Director::getInstance()->getTotalTime(), name.c_str());
+    std::printf("t=%.2f scene=%s\n", at, name.c_str());
     std::fflush(stdout);
 }
 
@@ -121,9 +121,12 @@ void Runner::advance(double seconds) {
     engine::Director* director = engine::Director::getInstance();
     int frames = static_cast<int>(seconds / kFrame + 0.5);
     for (int i = 0; i < frames && !director->isEnded(); ++i) {
+        // A scene switch takes effect at the start of a frame, before the
+        // frame's time passes: the new scene is shown from this instant on.
+        const double frameStart = director->getTotalTime();
         director->stepFrame(kFrame);
         if (standin::JavaSide* side = standin::JavaSide::get()) side->deliverPendingReports();
-        reportSceneChange();
+        reportSceneChange(frameStart);
     }
 }
 
@@ -211,7 +214,7 @@ int Runner::run() {
         std::fprintf(stderr, "runner: the application did not launch\n");
         return 1;
     }
-    reportSceneChange();
+    reportSceneChange(engine::Director::getInstance()->getTotalTime());
     int rc = 0;
     if (_options.scriptPath.empty()) {
         std::istringstream walk(builtInWalk());

@@ -37,7 +37,8 @@ public:
 
 private:
     int playScript(std::istream& in, const std::string& sourceName);
-    void reportSceneChange();
+    // Prints the running scene when it changed, as shown from frame time `at`.
+    void reportSceneChange(double at);
     void installCommands();
     void startJavaSide();
 

@@ -7,13 +7,6 @@
 namespace engine {
 namespace {
 double durationOf(const FiniteTimeAction* a) { return static_cast<double>(a->getDuration()); }
-
-// Clock of a composite from its progress; t = 1 is exactly the end.
-double clockAt(float t, float duration) {
-    if (t >= 1.0f) return duration;
-    if (!(t > 0)) return 0;
-    return static_cast<double>(t) * duration;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- sequence
@@ -49,8 +42,7 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::update(float t) {
-    const double now = clockAt(t, _duration);
+void Sequence::advanceTo(double now) {
     while (_target && _current < _actions.size()) {
         FiniteTimeAction* child = _actions.at(_current);
         const double start = _starts[_current];
@@ -102,8 +94,7 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-void Spawn::update(float t) {
-    const double now = clockAt(t, _duration);
+void Spawn::advanceTo(double now) {
     for (size_t i = 0; i < _actions.size() && _target; ++i) {
         if (_finished[i]) continue;
         FiniteTimeAction* child = _actions.at(i);
@@ -146,8 +137,7 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-void Repeat::update(float t) {
-    const double now = clockAt(t, _duration);
+void Repeat::advanceTo(double now) {
     const double length = durationOf(_inner.get());
     while (_target && _done < _times) {
         const double passStart = length * _done;

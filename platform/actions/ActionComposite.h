@@ -8,6 +8,10 @@
 // the node. A child that removes the node (RemoveSelf with cleanup) stops the
 // whole composite on the spot: nothing after it runs.
 //
+// Stepped by the frame loop they run on their own clock in double precision
+// (long sequences keep their instants on time); driven by a parent or an
+// easing wrapper they follow its progress.
+//
 // create() takes the children directly and skips null ones, so the
 // nullptr-terminated call style works too:
 //   node->runAction(Sequence::create(FadeIn::create(1.2f), DelayTime::create(0.75f),
@@ -31,9 +35,12 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void step(float dt) override { advanceTo(clockAfterStep(dt)); }
+    void update(float t) override { advanceTo(clockAt(t)); }
 
 private:
+    void advanceTo(double now);
+
     RefVector<FiniteTimeAction> _actions;
     std::vector<double> _starts;  // start time of each child
     size_t _current = 0;          // first child not finished
@@ -50,9 +57,12 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void step(float dt) override { advanceTo(clockAfterStep(dt)); }
+    void update(float t) override { advanceTo(clockAt(t)); }
 
 private:
+    void advanceTo(double now);
+
     RefVector<FiniteTimeAction> _actions;
     std::vector<bool> _finished;
 };
@@ -63,9 +73,12 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override;
+    void step(float dt) override { advanceTo(clockAfterStep(dt)); }
+    void update(float t) override { advanceTo(clockAt(t)); }
 
 private:
+    void advanceTo(double now);
+
     RefPtr<FiniteTimeAction> _inner;
     unsigned _times = 1;
     unsigned _done = 0;  // finished passes

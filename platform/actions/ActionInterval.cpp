@@ -27,6 +27,17 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(_elapsed / _duration));
 }
 
+double ActionInterval::clockAfterStep(float dt) {
+    if (dt > 0) _elapsed += dt;
+    return isDone() ? static_cast<double>(_duration) : _elapsed;
+}
+
+double ActionInterval::clockAt(float t) const {
+    if (t >= 1.0f) return _duration;
+    if (!(t > 0)) return 0;
+    return static_cast<double>(t) * _duration;
+}
+
 bool ActionInterval::isDone() const { return _elapsed >= static_cast<double>(_duration) - kTimeEpsilon; }
 
 DelayTime* DelayTime::create(float duration) {

@@ -38,6 +38,10 @@ public:
 
 protected:
     bool initWithDuration(float duration);
+    // For composites: adds dt to the clock and returns it (the duration
+    // exactly once the end is reached), and the clock at progress t.
+    double clockAfterStep(float dt);
+    double clockAt(float t) const;
 
     double _elapsed = 0;
 };

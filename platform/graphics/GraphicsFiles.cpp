@@ -1,44 +1,10 @@
 #include "platform/graphics/GraphicsFiles.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
-#include <mutex>
-
 #include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
 
 namespace engine {
 namespace graphicsfiles {
-namespace {
-
-std::mutex gMutex;
-
-std::string withSlash(std::string dir) {
-    if (!dir.empty() && dir.back() != '/') dir += '/';
-    return dir;
-}
-
-std::string fromEnv(const char* name, const char* fallback) {
-    const char* value = std::getenv(name);
-    return withSlash(value && *value ? value : fallback);
-}
-
-std::string& root() {
-    static std::string value = fromEnv("TESSO_RESOURCE_ROOT", "Resources/");
-    return value;
-}
-
-std::string& writable() {
-    static std::string value = fromEnv("TESSO_WRITABLE_PATH", "");
-    return value;
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-}  // namespace
 
 bool leavesRoot(const std::string& name) {
     size_t start = 0;
@@ -51,48 +17,23 @@ bool leavesRoot(const std::string& name) {
     return false;
 }
 
-std::string fullPathFor(const std::string& name) {
-    if (name.empty()) return "";
-    if (leavesRoot(name)) {
-        log("graphics files: refused path '%s' (it leaves its folder)", name.c_str());
-        return "";
-    }
-    if (isRegularFile(name)) return name;
-    if (name[0] == '/') return "";
-    const std::string underRoot = resourceRoot() + name;
-    return isRegularFile(underRoot) ? underRoot : "";
-}
+std::string fullPathFor(const std::string& name) { return FileUtils::getInstance()->fullPathForFilename(name); }
 
-void setResourceRoot(const std::string& dir) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    root() = withSlash(dir);
-}
+void setResourceRoot(const std::string& dir) { FileUtils::getInstance()->setResourceRoot(dir); }
 
-std::string resourceRoot() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    return root();
-}
+std::string resourceRoot() { return FileUtils::getInstance()->getResourceRoot(); }
 
-void setWritablePath(const std::string& dir) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    writable() = withSlash(dir);
-}
+void setWritablePath(const std::string& dir) { FileUtils::getInstance()->setWritablePath(dir); }
 
-std::string writablePath() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    return writable();
-}
+std::string writablePath() { return FileUtils::getInstance()->getWritablePath(); }
 
 std::string writablePathFor(const std::string& name) {
-    if (name.empty()) {
-        log("graphics files: empty file name");
+    if (name.empty() || leavesRoot(name)) {
+        log("graphics files: refused capture path '%s'", name.c_str());
         return "";
     }
-    if (leavesRoot(name)) {
-        log("graphics files: refused path '%s' (it leaves its folder)", name.c_str());
-        return "";
-    }
-    return name[0] == '/' ? name : writablePath() + name;
+    if (name[0] == '/') return name;
+    return writablePath() + name;
 }
 
 }  // namespace graphicsfiles

@@ -1,10 +1,11 @@
 // Where the drawing code finds pictures and skeleton files, and where it writes
-// captures. Kept behind these few functions so that the shared file utilities
-// (search paths, writable path) replace them in one place once they land.
+// captures: the shared file utilities (search paths, resource root, writable
+// path) seen through the few calls the drawing code makes.
 //
-// A name resolves to the first of: the name as given (absolute, or relative to
-// the current folder), then the name under the resource root. A name with a
-// ".." component is refused with a log line. Safe to call from any thread.
+// A name resolves as FileUtils::fullPathForFilename resolves it: through the
+// search paths under the resource root; a name with a ".." component, or an
+// absolute one outside the resource root and the writable path, is refused with
+// a log line. Safe to call from any thread.
 #pragma once
 
 #include <string>
@@ -16,12 +17,10 @@ namespace graphicsfiles {
 std::string fullPathFor(const std::string& name);
 
 // The folder that relative resource names are looked up in (ends with '/').
-// Defaults to $TESSO_RESOURCE_ROOT, else "Resources/".
 void setResourceRoot(const std::string& dir);
 std::string resourceRoot();
 
-// The folder captures are saved into (ends with '/'). Defaults to
-// $TESSO_WRITABLE_PATH, else the current folder.
+// The folder captures are saved into (ends with '/').
 void setWritablePath(const std::string& dir);
 std::string writablePath();
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/audio/SimpleAudioEngine.h"
 #include "platform/core/Log.h"
@@ -55,6 +58,17 @@ TEST_F(AudioSwitchboard, APlayersSavedVolumeIsNotOverwrittenByANewTrack) {
     EXPECT_FLOAT_EQ(engine()->getBackgroundMusicVolume(), 0.2f);
     audio()->saveAudioConfig();
     EXPECT_FLOAT_EQ(UserDefault::getInstance()->getFloatForKey("BgVolume", -1), 0.2f);
+}
+
+// A save before the player ever picks a volume (a switch toggled on the first
+// start) must not turn the default into a chosen one.
+TEST_F(AudioSwitchboard, ASaveWithoutAChosenVolumeKeepsTheDefaultTrackVolume) {
+    audio()->closeAllEffect();
+    audio()->saveAudioConfig();
+    EXPECT_FALSE(UserDefault::getInstance()->hasKey("BgVolume"));
+    restart();
+    audio()->playBackGroundMusic("b.mp3");
+    EXPECT_FLOAT_EQ(engine()->getBackgroundMusicVolume(), 0.5f);
 }
 
 TEST_F(AudioSwitchboard, MusicPlaysOnlyWhileBothMasterAndMusicSwitchesAreOn) {
@@ -126,4 +140,38 @@ TEST_F(AudioSwitchboard, SwitchesSurviveARestart) {
     EXPECT_FALSE(audio()->playEffect("x.mp3", false) != RXAudioUtil::kNoSound);
     EXPECT_FALSE(audio()->getAudioState());  // voice off
     EXPECT_FLOAT_EQ(engine()->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(AudioSwitchboard, ATrackAskedForWhileMusicIsOffStartsWhenMusicIsSwitchedOn) {
+    audio()->closeBgMusic();
+    audio()->playBackGroundMusic("d.mp3");
+    EXPECT_EQ(engine()->countCalls("playBackgroundMusic"), 0u);
+    audio()->openBgMusic();
+    EXPECT_EQ(engine()->currentMusic(), "d.mp3");
+    EXPECT_TRUE(engine()->isMusicLooping());
+    EXPECT_TRUE(engine()->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioSwitchboard, RandomEffectPlaysTheDrawnPathOnce) {
+    const std::vector<std::string> paths = {"r0.mp3", "r1.mp3", "r2.mp3"};
+    std::srand(7);
+    const int index = std::rand() % 3;
+    std::srand(7);
+    engine::LogCapture log;
+    audio()->playRandomEffect(paths);
+    EXPECT_TRUE(log.contains("================>index:" + std::to_string(index)));
+    ASSERT_EQ(engine()->countCalls("playEffect"), 1u);
+    EXPECT_EQ(engine()->calls().back().args[0], paths[static_cast<size_t>(index)]);
+    EXPECT_EQ(engine()->calls().back().args[1], "false");
+}
+
+TEST_F(AudioSwitchboard, ModelEffectIsFreedFromTheTwoHundredAndFortiethUpdateOn) {
+    audio()->playModelEffect("voice/a.mp3", 100.0f);
+    for (int i = 1; i < 240; ++i) audio()->update(testsupport::kFrame);
+    EXPECT_EQ(audio()->getModelEffectPath(), "voice/a.mp3");
+    audio()->update(testsupport::kFrame);
+    EXPECT_EQ(audio()->getModelEffectPath(), "");
+    audio()->playModelEffect("voice/b.mp3", 100.0f);
+    audio()->update(testsupport::kFrame);  // still past 240: cleared again
+    EXPECT_EQ(audio()->getModelEffectPath(), "");
 }

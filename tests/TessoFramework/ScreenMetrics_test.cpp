@@ -5,7 +5,7 @@
 #include "TessoFramework/Launch/LaunchDelegate.h"
 #include "platform/core/Director.h"
 #include "platform/core/GLView.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 using namespace tessoFramework;
 
@@ -28,10 +28,10 @@ struct MetricsCase {
     bool iphoneX;
 };
 
-class LaunchMetrics : public testsupport::EngineTest, public ::testing::WithParamInterface<MetricsCase> {
+class LaunchMetrics : public testsupport::GameTest, public ::testing::WithParamInterface<MetricsCase> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         resetScreenMetrics();
     }
 };

@@ -131,7 +131,9 @@ TEST_F(QMUtilsCallbackTest, CustomEventsByNameArePostedAtOnceExceptTheBridgesOwn
         engine::LogCapture log;
         javaCallback(0, c.text, 56);
         EXPECT_EQ(recorder.events, c.events) << c.text;
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.text;
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.text;
+        }
         step(kDelayFrames);
         EXPECT_EQ(recorder.events, c.events) << c.text << ": nothing follows later";
     }

@@ -8,6 +8,7 @@
 #include "GraphicsTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/files/FileUtils.h"
 #include "platform/graphics/Sprite.h"
 
 using namespace engine;
@@ -33,6 +34,15 @@ TEST_F(TextureCacheTest, SynchronousLoadIsReusedAndKnowsItsSize) {
     EXPECT_EQ(cache()->addImage("graphics/rgb3x1.png"), texture);
     EXPECT_EQ(cache()->getTextureForKey("graphics/rgb3x1.png"), texture);
     EXPECT_EQ(cache()->getTextureCount(), 1u);
+}
+
+// Pictures are found through the search paths, as the language folders need.
+TEST_F(TextureCacheTest, PicturesAreFoundThroughTheSearchPaths) {
+    FileUtils::getInstance()->setSearchPaths({"graphics"});
+    Texture2D* texture = cache()->addImage("rgb3x1.png");
+    FileUtils::getInstance()->setSearchPaths({});
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(3, 1));
 }
 
 TEST_F(TextureCacheTest, AMissingPictureGivesNullAndALogLine) {

@@ -134,7 +134,7 @@ TEST_F(Transitions, NewTouchesWaitButAClaimedTouchStillEnds) {
     InputInjector::touchEnded(held, Vec2(10, 10));
     EXPECT_EQ(heard, (std::vector<std::string>{"began", "ended"}));
     step(61);  // the outgoing scene is gone with its listener
-    EXPECT_EQ(a->getEventDispatcher()->getListenerCount(), 0u);
+    EXPECT_EQ(director()->getEventDispatcher()->getListenerCount(), 0u);
 }
 
 TEST_F(Transitions, ReplacedBeforeItsEndTheIncomingSceneNeverFinishesEntering) {

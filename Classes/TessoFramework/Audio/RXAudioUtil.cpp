@@ -63,7 +63,9 @@ void RXAudioUtil::saveAudioConfig() {
     store->setBoolForKey(KEY_VOICE_AUDIO, voiceAudioOn);
     store->setBoolForKey(KEY_BG_MUSIC, bgMusicOn);
     store->setBoolForKey(KEY_EFFECT_MUSIC, effectMusicOn);
-    store->setFloatForKey(KEY_BG_VOLUME, bgVolume);
+    // Only a volume the player picked is stored: a stored one is never
+    // replaced by the default track volume again.
+    if (bgVolumeChosen) store->setFloatForKey(KEY_BG_VOLUME, bgVolume);
     store->setFloatForKey(KEY_EFFECT_VOLUME, effectVolume);
     store->flush();
 }

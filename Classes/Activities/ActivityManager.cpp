@@ -1,0 +1,51 @@
+#include "Activities/ActivityManager.h"
+
+#include <string>
+
+#include "TessoFramework/CSVParse.h"
+#include "TessoFramework/ConfigBase.h"
+#include "TessoFramework/Util/GXHelper.h"
+#include "platform/core/Log.h"
+#include "platform/files/Value.h"
+
+namespace {
+const char kActivityTable[] = "config/activity_cfg.csv";
+}  // namespace
+
+ActivityManager* ActivityManager::getInstance() {
+    static ActivityManager* instance = [] {
+        ActivityManager* manager = new ActivityManager();
+        manager->loadActivity();
+        return manager;
+    }();
+    return instance;
+}
+
+void ActivityManager::loadActivity() {
+    _firstRows.clear();
+    tessoFramework::CSVParse* table = tessoFramework::CSVParse::create(kActivityTable, false);
+    if (!table) {
+        engine::log("ActivityManager: no activities loaded from %s", kActivityTable);
+        return;
+    }
+    for (unsigned row = 1; row < table->getRows(); ++row) {
+        const int rowId = ConfigBase::stringToInt(table->getDatas(row, "id"));
+        const int activityId = ConfigBase::stringToInt(table->getDatas(row, "activity_id"));
+        const int64_t start = engine::Value(std::string(table->getDatas(row, "activity_start_time_sec"))).asInt64();
+        auto it = _firstRows.find(activityId);
+        if (it == _firstRows.end())
+            _firstRows.emplace(activityId, Window{rowId, start});
+        else if (rowId < it->second.rowId)
+            it->second = Window{rowId, start};
+    }
+}
+
+bool ActivityManager::isCurTimeReachActivityStartTime(int activityId) const {
+    if (activityId == 0) return false;
+    const auto it = _firstRows.find(activityId);
+    if (it == _firstRows.end()) {
+        engine::log("ActivityManager: no activity with id %d", activityId);
+        return false;
+    }
+    return GXHelper::getInstance()->currentTimeMillis() / 1000 >= it->second.startSecond;
+}

@@ -1,0 +1,27 @@
+// A design recipe of the design centre, one row of
+// "config/make_suit_config.csv": the materials it uses and its costs.
+#pragma once
+
+#include <unordered_map>
+
+#include "TessoFramework/ConfigBase.h"
+
+class MakeSuit : public ConfigBase {
+public:
+    MakeSuit() = default;
+    ~MakeSuit() override = default;
+
+    void initFromParser(tessoFramework::CSVParse* table, int row) override;
+
+    int getId() const { return _id; }
+    // Material item id -> amount used.
+    std::unordered_map<int, int> getMakeSuitPartMap() const { return _materials; }
+    int getMakeSuitPartGold() const { return _gold; }
+    int getMakeSuitPartDiamond() const { return _diamond; }
+
+private:
+    int _id = -1;
+    std::unordered_map<int, int> _materials;
+    int _gold = 0;
+    int _diamond = 0;
+};

@@ -1,0 +1,29 @@
+#include "Items/TableCells.h"
+
+#include "TessoFramework/CSVParse.h"
+#include "TessoFramework/ConfigBase.h"
+#include "TessoFramework/Util/GameUtils.h"
+
+namespace tablecells {
+
+int readInt(tessoFramework::CSVParse* table, int row, const char* column) {
+    return ConfigBase::stringToInt(readText(table, row, column));
+}
+
+std::string readText(tessoFramework::CSVParse* table, int row, const char* column) {
+    if (!table || row < 0) return std::string();
+    return table->getDatas(static_cast<unsigned>(row), column);
+}
+
+std::vector<std::string> pieces(const std::string& cell) {
+    std::string text = cell;
+    return GameUtils::split(text, ",");
+}
+
+std::vector<int> intPieces(const std::string& cell) {
+    std::vector<int> numbers;
+    for (const std::string& piece : pieces(cell)) numbers.push_back(ConfigBase::stringToInt(piece));
+    return numbers;
+}
+
+}  // namespace tablecells
