@@ -1,5 +1,7 @@
 #include "TessoFramework/Launch/LaunchServices.h"
 
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
+#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "TessoFramework/Localization.h"
 #include "platform/core/Log.h"
 
@@ -15,12 +17,6 @@ bool gVideoPlaying = false;
 
 void note(const std::string& entry) { journal().push_back(entry); }
 
-// A service whose owner has not landed: the request is logged and noted.
-void standIn(const std::string& entry) {
-    engine::log("launch service (stand-in): %s", entry.c_str());
-    note(entry);
-}
-
 }  // namespace
 
 void prepareLocalization() {
@@ -34,17 +30,27 @@ void selectLanguage(const std::string& code) {
 }
 
 void activateAds() {
-    standIn("ads.active");
-    standIn("ads.preload");
+    note("ads.active");
+    RXAdsManager::getInstance()->setAdsActive(true);
+    note("ads.preload");
+    RXAdsManager::getInstance()->preload();
 }
 
-void markGamePrepared() { standIn("ads.prepared"); }
+void markGamePrepared() {
+    note("ads.prepared");
+    RXAdsManager::getInstance()->setTessoPrepared(true);
+}
 
-void showInterstitial() { standIn("ads.interstitial"); }
+void showInterstitial() {
+    note("ads.interstitial");
+    RXAdsManager::getInstance()->showFullAds();
+}
 
 void startUtilityBridge(const char* packageName) {
-    standIn(std::string("bridge.start ") + (packageName ? packageName : "") + " 0");
-    standIn("bridge.version 2");
+    note(std::string("bridge.start ") + (packageName ? packageName : "") + " 0");
+    QMUtils::start(packageName, 0);
+    note("bridge.version 2");
+    QMUtils::setBrenkNativeAndroidVersion(2);
 }
 
 bool videoWasPlaying() { return gVideoPlaying; }

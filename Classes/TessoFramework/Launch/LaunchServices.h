@@ -1,9 +1,9 @@
 // The services the launch and the application lifecycle start or ask, each
 // in one place so the launch reads as its list of steps. Each forwards to the
 // subsystem that owns the service, and notes the request in a journal so tests
-// can check the order of the launch. The ads facade, the native utility bridge
-// and the rewarded-video flag have no owner in this build yet: their stand-ins
-// only log the request, so the launch runs until their owners fill them in.
+// can check the order of the launch. The rewarded-video flag has no owner in
+// this build yet: its stand-in keeps the flag here until the text-tips aspect
+// of the utility singleton holds it.
 #pragma once
 
 #include <string>
