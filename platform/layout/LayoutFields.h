@@ -4,7 +4,7 @@
 // gives up on the file.
 #pragma once
 
-#include <rapidjson/document.h>
+#include "platform/layout/RapidJson.h"
 
 #include <string>
 

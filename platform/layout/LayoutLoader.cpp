@@ -1,7 +1,6 @@
 #include "platform/layout/LayoutLoader.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "platform/layout/RapidJson.h"
 
 #include <algorithm>
 #include <map>

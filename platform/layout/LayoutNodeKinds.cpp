@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/effects/ParticleSystemQuad.h"
 #include "platform/graphics/LayerColor.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/labels/Label.h"
@@ -267,6 +268,22 @@ Node* buildTextField(Fields& f) {
     return field;
 }
 
+Node* buildParticle(Fields& f) {
+    std::string file;
+    if (!f.text("file", file)) {
+        f.fail("kind 'Particle' needs 'file'");
+        return nullptr;
+    }
+    ParticleSystemQuad* system = ParticleSystemQuad::create(file);
+    if (!system) {
+        f.fail("no particle settings in '" + file + "'");
+        return nullptr;
+    }
+    float duration = 0;
+    if (f.number("duration", duration)) system->setDuration(duration);
+    return system;
+}
+
 const std::map<std::string, KindBuilder>& kinds() {
     static const std::map<std::string, KindBuilder> table = {
         {"Node", buildNode},           {"Layer", buildLayer},         {"LayerColor", buildLayerColor},
@@ -274,7 +291,7 @@ const std::map<std::string, KindBuilder>& kinds() {
         {"Panel", buildPanel},         {"ScrollView", buildScrollView}, {"Button", buildButton},
         {"CheckBox", buildCheckBox},   {"Text", buildText},           {"TextAtlas", buildTextAtlas},
         {"ImageView", buildImageView}, {"Slider", buildSlider},       {"LoadingBar", buildLoadingBar},
-        {"TextField", buildTextField},
+        {"TextField", buildTextField}, {"Particle", buildParticle},
     };
     return table;
 }
