@@ -1,7 +1,6 @@
 #include "platform/armature/ArmatureFile.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "platform/files/RapidJson.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // gives up on the file.
 #pragma once
 
-#include "platform/layout/RapidJson.h"
+#include "platform/files/RapidJson.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "platform/layout/LayoutLoader.h"
 
-#include "platform/layout/RapidJson.h"
+#include "platform/files/RapidJson.h"
 
 #include <algorithm>
 #include <map>
@@ -413,8 +413,7 @@ ui::Widget* LayoutLoader::createWidget(const std::string& file) {
     return widget;
 }
 
-std::shared_ptr<const TimelineData> LayoutLoader::readTimeline(const std::string& text, const std::string& what,
-                                                               std::string* error) {
+std::shared_ptr<const TimelineData> LayoutLoader::readTimeline(const std::string& text, std::string* error) {
     rapidjson::Document doc;
     std::string problem;
     if (!parseDocument(text, doc, problem)) {
@@ -428,13 +427,12 @@ std::shared_ptr<const TimelineData> LayoutLoader::readTimeline(const std::string
         if (error) *error = problem;
         return nullptr;
     }
-    (void)what;
     return data;
 }
 
 ActionTimeline* LayoutLoader::createTimelineFromText(const std::string& text, const std::string& what) {
     std::string error;
-    std::shared_ptr<const TimelineData> data = readTimeline(text, what, &error);
+    std::shared_ptr<const TimelineData> data = readTimeline(text, &error);
     if (!error.empty()) logFailure(what, error);
     return data ? ActionTimeline::create(data) : nullptr;
 }

@@ -35,8 +35,7 @@ public:
     static Node* createNodeFromText(const std::string& text, const std::string& what);
     static ActionTimeline* createTimelineFromText(const std::string& text, const std::string& what);
     // The parsed timeline alone, or null (with `error` set when malformed).
-    static std::shared_ptr<const TimelineData> readTimeline(const std::string& text, const std::string& what,
-                                                            std::string* error);
+    static std::shared_ptr<const TimelineData> readTimeline(const std::string& text, std::string* error);
 };
 
 }  // namespace engine

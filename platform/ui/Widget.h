@@ -110,7 +110,7 @@ public:
     // against the parent's size (called by the layout pass).
     virtual void updateSizeAndPosition(const Size& parentSize);
 
-    // A widget child added with this call; widgets and plain nodes alike.
+    // The direct child of that name when it is a widget, else null.
     Widget* getChildWidgetByName(const std::string& name) const;
 
     std::string getDescription() const override;

@@ -79,7 +79,9 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnLaterFramesInRequestOrder) {
     const char* order[] = {"quad", "absent", "rgb", "quad again", "stencil"};
     for (size_t i = 0; i < done.size(); ++i) {
         EXPECT_EQ(done[i].name, order[i]);
-        EXPECT_GT(done[i].frame, requested) << done[i].name;
+        // Completions run at the start of a later step, before that step counts
+        // itself; running inside the call is ruled out above.
+        EXPECT_GE(done[i].frame, requested) << done[i].name;
     }
     EXPECT_EQ(done[1].texture, nullptr);
     ASSERT_NE(done[0].texture, nullptr);

@@ -3,6 +3,7 @@
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "TessoFramework/Localization.h"
+#include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Log.h"
 
 namespace tessoFramework::launchservices {
@@ -12,8 +13,6 @@ std::vector<std::string>& journal() {
     static std::vector<std::string> entries;
     return entries;
 }
-
-bool gVideoPlaying = false;
 
 void note(const std::string& entry) { journal().push_back(entry); }
 
@@ -53,9 +52,9 @@ void startUtilityBridge(const char* packageName) {
     QMUtils::setBrenkNativeAndroidVersion(2);
 }
 
-bool videoWasPlaying() { return gVideoPlaying; }
+bool videoWasPlaying() { return GXHelper::getInstance()->getPlayVideo(); }
 
-void setVideoPlaying(bool playing) { gVideoPlaying = playing; }
+void setVideoPlaying(bool playing) { GXHelper::getInstance()->setPlayVideo(playing); }
 
 const std::vector<std::string>& journalForTesting() { return journal(); }
 

@@ -1,9 +1,7 @@
 // The services the launch and the application lifecycle start or ask, each
 // in one place so the launch reads as its list of steps. Each forwards to the
 // subsystem that owns the service, and notes the request in a journal so tests
-// can check the order of the launch. The rewarded-video flag has no owner in
-// this build yet: its stand-in keeps the flag here until the text-tips aspect
-// of the utility singleton holds it.
+// can check the order of the launch.
 #pragma once
 
 #include <string>
@@ -28,7 +26,7 @@ void showInterstitial();
 // told the native Android interface version. Before any screen uses it.
 void startUtilityBridge(const char* packageName);
 
-// The flag the ad screens set while a rewarded video plays.
+// The utility singleton's flag that the ad screens set while a rewarded video plays.
 bool videoWasPlaying();
 void setVideoPlaying(bool playing);
 

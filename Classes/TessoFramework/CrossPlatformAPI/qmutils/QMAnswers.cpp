@@ -1,6 +1,6 @@
 #include "TessoFramework/CrossPlatformAPI/qmutils/QMAnswers.h"
 
-#include <rapidjson/document.h>
+#include "platform/files/RapidJson.h"
 
 #include <climits>
 #include <cmath>
