@@ -182,7 +182,9 @@ TEST_F(FreeCurrencyLayerTest, ARewardedVideoCountsAtOnceAndTheRewardPopupGrants)
         ASSERT_NE(popup, nullptr);
         screen->addChild(popup);
         popup->onAdsRewarded(kAdsTypeRewardVideo, "main", 1, false);
-        if (*c.key) EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(c.key, 0), 1);
+        if (*c.key) {
+            EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(c.key, 0), 1);
+        }
         CongratulationLayer* reward = rewardIn(popup);
         ASSERT_NE(reward, nullptr);
         reward->close();
