@@ -115,6 +115,7 @@ TEST_F(FreeCurrencyLayerTest, DiamondsOpenWithoutAVideoWithTheButtonWaiting) {
 TEST_F(FreeCurrencyLayerTest, WhileOpenItIsTheOnlyReceiverAndClosingGivesTheListBackExactly) {
     FreeCurrencyLayer* popup = open(kCurrencyDiamond);
     ASSERT_NE(popup, nullptr);
+    engine::RefPtr<FreeCurrencyLayer> held(popup);
     EXPECT_EQ(ads->getStoredDelegates(), std::vector<YRAdsDelegate*>{popup});
     popup->close();
     EXPECT_EQ(ads->getStoredDelegates(), sorted(before()));

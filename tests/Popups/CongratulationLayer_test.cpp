@@ -37,6 +37,7 @@ TEST_F(RewardPopupsTest, ClosingGrantsInItsOrderEnergyBeyondTheCapThenRedrawsAnd
     CongratulationLayer* popup =
         CongratulationLayer::showInNode(scene, {}, 1, 2, 3, 4, 5, 6, 7, [&] { order.push_back("closed"); });
     ASSERT_NE(popup, nullptr);
+    engine::RefPtr<CongratulationLayer> held(popup);
     EXPECT_EQ(popup->getLocalZOrder(), CongratulationLayer::kZOrder);
     EXPECT_NE(popup->findByName("txt_food"), nullptr);
     step();
@@ -72,6 +73,7 @@ TEST_F(RewardPopupsTest, TheConfirmationsFlagPlacesTheButtonsAndEitherCloses) {
         PopTipTwoTextLayer* popup = PopTipTwoTextLayer::showInNode(
             "第一行", "第二行", c.cancelOnLeft, [&] { answers.push_back("yes"); }, nullptr);
         ASSERT_NE(popup, nullptr);
+        engine::RefPtr<PopTipTwoTextLayer> held(popup);
         step();
         auto* yes = dynamic_cast<engine::ui::Button*>(popup->getRootNode()->findByName("btn_yes"));
         auto* no = dynamic_cast<engine::ui::Button*>(popup->getRootNode()->findByName("btn_no"));
