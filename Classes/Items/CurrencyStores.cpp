@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Items/CurrencyNotice.h"
+#include "Items/DailyExchanges.h"
 #include "Items/StoredCounter.h"
 
 const char* const KEY_DIAMOND = "KEY_DIAMOND";
@@ -26,7 +27,6 @@ constexpr int kDefaultGold = 1000;
 constexpr int kDefaultCoin = 110;
 constexpr int kDefaultFood = 10;
 constexpr int kDefaultReel = 1;
-constexpr int kDailyExchanges = 3;
 
 // The change shared by the six stores. The notice goes out after the flush,
 // so an observer that re-reads the store (or a crash inside it) sees the new value.
@@ -57,9 +57,9 @@ Gold* Gold::getInstance() {
 int Gold::getGold() { return storedcounter::read(KEY_GOLD, kDefaultGold); }
 void Gold::setGold(int value) { storedcounter::write(KEY_GOLD, value); }
 bool Gold::updateGold(int delta) { return changeStore(KEY_GOLD, kDefaultGold, GOLD_NOTI, delta); }
-int Gold::getConvertChance() { return storedcounter::read(KEY_GOLD_CONVERT, kDailyExchanges); }
-void Gold::updateConvertChance(int delta) { storedcounter::addClampedAtZero(KEY_GOLD_CONVERT, kDailyExchanges, delta); }
-void Gold::replaceConverChance() { storedcounter::write(KEY_GOLD_CONVERT, kDailyExchanges); }
+int Gold::getConvertChance() { return dailyexchanges::left(KEY_GOLD_CONVERT); }
+void Gold::updateConvertChance(int delta) { dailyexchanges::add(KEY_GOLD_CONVERT, delta); }
+void Gold::replaceConverChance() { dailyexchanges::refill(KEY_GOLD_CONVERT); }
 
 Coin* Coin::s_pInstance = nullptr;
 Coin* Coin::getInstance() {

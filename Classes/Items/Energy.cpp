@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Items/CurrencyNotice.h"
+#include "Items/DailyExchanges.h"
 #include "Items/StoredCounter.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Director.h"
@@ -25,7 +26,6 @@ const char* const ENERGY_SCHEDULE_KEY = "key_schedule";
 namespace {
 constexpr int kDefaultEnergy = 60;
 constexpr int kDefaultLimit = 60;
-constexpr int kDailyExchanges = 3;
 constexpr float kTickSeconds = 1.0f;
 
 // The game's wall clock in whole seconds.
@@ -146,10 +146,8 @@ void Energy::stopSchedule() {
     engine::log("stop==============>");
 }
 
-int Energy::getConvertChance() { return storedcounter::read(KEY_ENERGY_CONVERT, kDailyExchanges); }
+int Energy::getConvertChance() { return dailyexchanges::left(KEY_ENERGY_CONVERT); }
 
-void Energy::updateConvertChance(int delta) {
-    storedcounter::addClampedAtZero(KEY_ENERGY_CONVERT, kDailyExchanges, delta);
-}
+void Energy::updateConvertChance(int delta) { dailyexchanges::add(KEY_ENERGY_CONVERT, delta); }
 
-void Energy::replaceConverChance() { storedcounter::write(KEY_ENERGY_CONVERT, kDailyExchanges); }
+void Energy::replaceConverChance() { dailyexchanges::refill(KEY_ENERGY_CONVERT); }

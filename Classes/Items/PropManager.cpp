@@ -10,14 +10,6 @@ namespace {
 
 const char kClotheTable[] = "config/clothe.csv";
 
-// Sorts by `order`, ties by ascending id, and fills `out`.
-template <class Compare>
-void emitSorted(std::vector<Prop*>& rows, Compare order, PropList& out) {
-    std::sort(rows.begin(), rows.end(), sortByID);
-    std::stable_sort(rows.begin(), rows.end(), order);
-    for (Prop* prop : rows) out.pushBack(prop);
-}
-
 bool contains(const std::vector<SORT>& sorts, SORT sort) {
     return std::find(sorts.begin(), sorts.end(), sort) != sorts.end();
 }
@@ -28,6 +20,11 @@ bool isOwned(const Prop* prop) { return prop->getCounts() >= 1; }
 bool isHiddenActivityItem(const Prop* prop) {
     return prop->isActivityOnly() &&
            !ActivityManager::getInstance()->isCurTimeReachActivityStartTime(prop->getActivityId());
+}
+
+// Owned items of one sort.
+auto ownedOfSort(SORT sort) {
+    return [sort](const Prop* prop) { return prop->getSort() == sort && isOwned(prop); };
 }
 
 }  // namespace
@@ -69,37 +66,23 @@ int PropManager::getOwnedPorpsCount() const {
 }
 
 void PropManager::getAllProps(PropList& out) const {
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props)
-        if (entry.second->getSort() != SORT_SUIT) rows.push_back(entry.second);
-    emitSorted(rows, sortByID, out);
+    selectSorted(_props, [](const Prop* p) { return p->getSort() != SORT_SUIT; }, sortByID, out);
 }
 
 void PropManager::getProps(PropList& out, SORT sort) const {
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props)
-        if (entry.second->getSort() == sort) rows.push_back(entry.second);
-    emitSorted(rows, sortByID, out);
+    selectSorted(_props, [sort](const Prop* p) { return p->getSort() == sort; }, sortByID, out);
 }
 
 void PropManager::getPropsByRarity(PropList& out, const std::vector<SORT>& sorts) const {
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props) {
-        Prop* prop = entry.second;
-        if (contains(sorts, prop->getSort()) && !isHiddenActivityItem(prop)) rows.push_back(prop);
-    }
-    emitSorted(rows, sortByRarityDown, out);
+    selectSorted(
+        _props, [&sorts](const Prop* p) { return contains(sorts, p->getSort()) && !isHiddenActivityItem(p); },
+        sortByRarityDown, out);
 }
 
 void PropManager::getOwnedPropsByRarity(PropList& out, Rarity rarity) const {
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props)
-        if (entry.second->getRarity() == rarity && entry.second->getCounts() >= 2) rows.push_back(entry.second);
-    emitSorted(rows, sortByRarityUp, out);
+    selectSorted(
+        _props, [rarity](const Prop* p) { return p->getRarity() == rarity && p->getCounts() >= 2; }, sortByRarityUp,
+        out);
 }
 
 void PropManager::getClothStoreProps(PropList& out, int stage, const std::vector<SORT>& sorts) const {
@@ -134,26 +117,14 @@ void PropManager::getPropsBySubChapterId(PropList& out, int stage, const std::ve
 }
 
 void PropManager::getOwnedProps(PropList& out, SORT sort) const {
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props)
-        if (entry.second->getSort() == sort && isOwned(entry.second)) rows.push_back(entry.second);
-    emitSorted(rows, sortByID, out);
+    selectSorted(_props, ownedOfSort(sort), sortByID, out);
 }
 
 void PropManager::getOwnedPropsByAttribute(PropList& out, SORT sort, StyleFeature feature) {
     setAttributeToSort(feature);
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props)
-        if (entry.second->getSort() == sort && isOwned(entry.second)) rows.push_back(entry.second);
-    emitSorted(rows, sortByAttribute, out);
+    selectSorted(_props, ownedOfSort(sort), sortByAttribute, out);
 }
 
 void PropManager::getOwnedSortPropsByRarity(PropList& out, SORT sort) const {
-    out.clear();
-    std::vector<Prop*> rows;
-    for (const auto& entry : _props)
-        if (entry.second->getSort() == sort && isOwned(entry.second)) rows.push_back(entry.second);
-    emitSorted(rows, sortByRarityDown, out);
+    selectSorted(_props, ownedOfSort(sort), sortByRarityDown, out);
 }

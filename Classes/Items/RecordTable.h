@@ -1,9 +1,12 @@
 // Loading a CSV table into an id map of config records, shared by the item
 // and suit managers: one record per data row, a later row with an id already
-// present replacing the earlier one; the map holds the only reference.
+// present replacing the earlier one; the map holds the only reference. Also
+// the sorted lists the managers hand out of such a map.
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "TessoFramework/CSVParse.h"
 #include "platform/core/Log.h"
@@ -32,4 +35,23 @@ void loadRecords(const char* path, std::unordered_map<int, T*>& table) {
             it->second = record;
         }
     }
+}
+
+// Sorts by `order`, ties by ascending id (so a list never depends on the map's
+// hashing), and appends the records to `out`.
+template <class T, class Order, class List>
+void emitSorted(std::vector<T*>& rows, Order order, List& out) {
+    std::sort(rows.begin(), rows.end(), [](const T* a, const T* b) { return a->getId() < b->getId(); });
+    std::stable_sort(rows.begin(), rows.end(), order);
+    for (T* row : rows) out.pushBack(row);
+}
+
+// Clears `out` and fills it with the records `keep` accepts, sorted as above.
+template <class T, class Keep, class Order, class List>
+void selectSorted(const std::unordered_map<int, T*>& table, Keep keep, Order order, List& out) {
+    out.clear();
+    std::vector<T*> rows;
+    for (const auto& entry : table)
+        if (keep(entry.second)) rows.push_back(entry.second);
+    emitSorted(rows, order, out);
 }

@@ -19,7 +19,7 @@ void write(const char* key, int value);
 // True when a 64-bit result fits an int; otherwise logs "<what>: <sum> is beyond the int range".
 bool fitsInt(int64_t sum, const char* what);
 // Stores max(0, stored + delta) and flushes; a sum beyond the int range is
-// refused as above. The daily exchange counters use it.
+// refused as above. The daily exchange counters (DailyExchanges.h) use it.
 void addClampedAtZero(const char* key, int fallback, int delta);
 
 }  // namespace storedcounter

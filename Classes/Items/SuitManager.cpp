@@ -13,14 +13,6 @@ namespace {
 const char kSuitTable[] = "config/suit_config.csv";
 const char kMakeSuitTable[] = "config/make_suit_config.csv";
 
-// Sorts by `order`, ties by ascending id, and fills `out`.
-template <class Compare>
-void emitSorted(std::vector<Suit*>& suits, Compare order, SuitList& out) {
-    std::sort(suits.begin(), suits.end(), sortBySuitID);
-    std::stable_sort(suits.begin(), suits.end(), order);
-    for (Suit* suit : suits) out.pushBack(suit);
-}
-
 // Mission condition of a collected suit of each suit kind that has one.
 Condition collectCondition(int kind) {
     switch (kind) {
@@ -71,30 +63,19 @@ bool SuitManager::isVisible(const Suit* suit) const {
 }
 
 void SuitManager::getSuits(SuitList& out) const {
-    out.clear();
-    std::vector<Suit*> suits;
-    for (const auto& entry : _suits)
-        if (isVisible(entry.second)) suits.push_back(entry.second);
-    emitSorted(suits, sortBySuitID, out);
+    selectSorted(_suits, [this](const Suit* s) { return isVisible(s); }, sortBySuitID, out);
 }
 
 void SuitManager::getSuits(SuitList& out, int kind) const {
-    out.clear();
-    std::vector<Suit*> suits;
-    for (const auto& entry : _suits)
-        if (entry.second->getSuitBelongKind() == kind && isVisible(entry.second)) suits.push_back(entry.second);
-    emitSorted(suits, sortBySuitID, out);
+    selectSorted(
+        _suits, [this, kind](const Suit* s) { return s->getSuitBelongKind() == kind && isVisible(s); }, sortBySuitID,
+        out);
 }
 
 void SuitManager::getSuits(SuitList& out, SuitGetWay way) const {
-    out.clear();
-    std::vector<Suit*> suits;
-    for (const auto& entry : _suits)
-        if (entry.second->getSuitGet() == way && isVisible(entry.second)) suits.push_back(entry.second);
-    if (way == SUIT_GET_DESIGN)
-        emitSorted(suits, sortByDesignSuitUnlockChapter, out);
-    else
-        emitSorted(suits, sortBySuitID, out);
+    selectSorted(
+        _suits, [this, way](const Suit* s) { return s->getSuitGet() == way && isVisible(s); },
+        way == SUIT_GET_DESIGN ? sortByDesignSuitUnlockChapter : sortBySuitID, out);
 }
 
 void SuitManager::getSuitsCollect(SuitList& out, int kind) const {
@@ -106,18 +87,9 @@ void SuitManager::getSuitsCollect(SuitList& out, int kind) const {
 }
 
 void SuitManager::getOwnedSuit(SuitList& out, bool byFeature, StyleFeature feature, bool byTotal) {
-    out.clear();
-    std::vector<Suit*> suits;
-    for (const auto& entry : _suits)
-        if (isFinishClollect(entry.second)) suits.push_back(entry.second);
-    if (byFeature) {
-        _ownedSuitFeature = feature;
-        emitSorted(suits, sortBySuitFeature, out);
-    } else if (byTotal) {
-        emitSorted(suits, sortBySuitTotalScore, out);
-    } else {
-        emitSorted(suits, sortBySuitID, out);
-    }
+    if (byFeature) _ownedSuitFeature = feature;
+    const auto order = byFeature ? sortBySuitFeature : byTotal ? sortBySuitTotalScore : sortBySuitID;
+    selectSorted(_suits, [this](const Suit* s) { return isFinishClollect(s); }, order, out);
 }
 
 void SuitManager::getSuitParts(engine::RefVector<Prop>& out, int suitId) const {

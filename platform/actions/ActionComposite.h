@@ -25,59 +25,71 @@
 
 namespace engine {
 
-class Sequence : public ActionInterval {
+// A composite that keeps its own clock: stepped, it adds the frame's dt; driven
+// by a parent or an easing wrapper, it takes the clock at the given progress.
+// Either way it brings its children up to that time.
+class ClockedComposite : public ActionInterval {
 public:
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    template <class... A>
-    static Sequence* create(FiniteTimeAction* first, A... rest) {
-        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
-    }
-
-    void startWithTarget(Node* target) override;
-    void stop() override;
     void step(float dt) override { advanceTo(clockAfterStep(dt)); }
     void update(float t) override { advanceTo(clockAt(t)); }
 
-private:
-    void advanceTo(double now);
+protected:
+    virtual void advanceTo(double now) = 0;
+};
 
+// A composite of a list of children, created from the list or from the
+// children written out as arguments.
+template <class Derived>
+class ListComposite : public ClockedComposite {
+public:
+    template <class... A>
+    static Derived* create(FiniteTimeAction* first, A... rest) {
+        return Derived::create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+    }
+
+protected:
     RefVector<FiniteTimeAction> _actions;
+};
+
+class Sequence : public ListComposite<Sequence> {
+public:
+    using ListComposite::create;
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+
+private:
+    void advanceTo(double now) override;
+
     std::vector<double> _starts;  // start time of each child
     size_t _current = 0;          // first child not finished
     bool _currentStarted = false;
 };
 
-class Spawn : public ActionInterval {
+class Spawn : public ListComposite<Spawn> {
 public:
+    using ListComposite::create;
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    template <class... A>
-    static Spawn* create(FiniteTimeAction* first, A... rest) {
-        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
-    }
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override { advanceTo(clockAfterStep(dt)); }
-    void update(float t) override { advanceTo(clockAt(t)); }
 
 private:
-    void advanceTo(double now);
+    void advanceTo(double now) override;
 
-    RefVector<FiniteTimeAction> _actions;
     std::vector<bool> _finished;
 };
 
-class Repeat : public ActionInterval {
+class Repeat : public ClockedComposite {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void step(float dt) override { advanceTo(clockAfterStep(dt)); }
-    void update(float t) override { advanceTo(clockAt(t)); }
 
 private:
-    void advanceTo(double now);
+    void advanceTo(double now) override;
 
     RefPtr<FiniteTimeAction> _inner;
     unsigned _times = 1;

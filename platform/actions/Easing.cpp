@@ -149,33 +149,24 @@ void ActionEase::update(float t) {
     _inner->update(eased);
 }
 
-#define ENGINE_DEFINE_EASE(Name, expr)                  \
-    Name* Name::create(ActionInterval* inner) {         \
-        auto* action = new Name();                      \
-        if (!action->initWithAction(inner)) {           \
-            delete action;                              \
-            return nullptr;                             \
-        }                                               \
-        action->autorelease();                          \
-        return action;                                  \
-    }                                                   \
+namespace {
+float checkedRate(const char* name, float rate) {
+    if (rate > 0) return rate;
+    log("%s: rate must be positive, using 1", name);
+    return 1;
+}
+}  // namespace
+
+#define ENGINE_DEFINE_EASE(Name, expr)                                           \
+    Name* Name::create(ActionInterval* inner) { return wrap<Name>(inner); }     \
     float Name::ease(float t) const { return expr; }
 
-#define ENGINE_DEFINE_RATE_EASE(Name, expr)                     \
-    Name* Name::create(ActionInterval* inner, float rate) {     \
-        auto* action = new Name();                              \
-        if (!action->initWithAction(inner)) {                   \
-            delete action;                                      \
-            return nullptr;                                     \
-        }                                                       \
-        if (!(rate > 0)) {                                      \
-            log(#Name ": rate must be positive, using 1");      \
-            rate = 1;                                           \
-        }                                                       \
-        action->_rate = rate;                                   \
-        action->autorelease();                                  \
-        return action;                                          \
-    }                                                           \
+#define ENGINE_DEFINE_RATE_EASE(Name, expr)                                      \
+    Name* Name::create(ActionInterval* inner, float rate) {                      \
+        Name* action = wrap<Name>(inner);                                        \
+        if (action) action->_rate = checkedRate(#Name, rate);                    \
+        return action;                                                           \
+    }                                                                            \
     float Name::ease(float t) const { return expr; }
 
 ENGINE_DEFINE_RATE_EASE(EaseIn, easing::easeIn(t, _rate))

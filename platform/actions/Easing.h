@@ -41,6 +41,17 @@ public:
 protected:
     bool initWithAction(ActionInterval* inner);
     virtual float ease(float t) const = 0;
+    // A new autoreleased wrapper of `inner`; null, with the log line, when there is none.
+    template <class Wrapper>
+    static Wrapper* wrap(ActionInterval* inner) {
+        auto* action = new Wrapper();
+        if (!static_cast<ActionEase*>(action)->initWithAction(inner)) {
+            delete action;
+            return nullptr;
+        }
+        action->autorelease();
+        return action;
+    }
 
     RefPtr<ActionInterval> _inner;
 };

@@ -22,8 +22,7 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = target->getPosition();
-    _end = _start + _delta;
+    begin(target->getPosition());
 }
 
 void MoveBy::update(float t) {
@@ -33,16 +32,9 @@ void MoveBy::update(float t) {
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
     auto* action = new MoveTo();
     action->initWithDuration(duration);
-    action->_position = position;
+    action->aimAt(position);
     action->autorelease();
     return action;
-}
-
-void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _start = target->getPosition();
-    _end = _position;
-    _delta = _end - _start;
 }
 
 // ---------------------------------------------------------------- scale
@@ -97,8 +89,7 @@ RotateBy* RotateBy::create(float duration, float degrees) {
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = target->getRotation();
-    _end = _start + _delta;
+    begin(target->getRotation());
 }
 
 void RotateBy::update(float t) {
@@ -108,16 +99,9 @@ void RotateBy::update(float t) {
 RotateTo* RotateTo::create(float duration, float degrees) {
     auto* action = new RotateTo();
     action->initWithDuration(duration);
-    action->_angle = degrees;
+    action->aimAt(degrees);
     action->autorelease();
     return action;
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _start = target->getRotation();
-    _end = _angle;
-    _delta = _end - _start;
 }
 
 // ---------------------------------------------------------------- jump
@@ -134,8 +118,7 @@ JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jump
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = target->getPosition();
-    _end = _start + _delta;
+    begin(target->getPosition());
 }
 
 void JumpBy::update(float t) {
@@ -155,18 +138,11 @@ void JumpBy::update(float t) {
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
     auto* action = new JumpTo();
     action->initWithDuration(duration);
-    action->_position = position;
+    action->aimAt(position);
     action->_height = height;
     action->_jumps = jumps > 0 ? jumps : 1;
     action->autorelease();
     return action;
-}
-
-void JumpTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _start = target->getPosition();
-    _end = _position;
-    _delta = _end - _start;
 }
 
 }  // namespace engine

@@ -10,25 +10,45 @@
 
 namespace engine {
 
-class MoveBy : public ActionInterval {
+// What a By action and its To action share, on one value of the node: the
+// start is read when the action starts; By ends at start + delta, To at its
+// goal, the delta then following from the start.
+template <class T>
+class ByToAction : public ActionInterval {
+protected:
+    void begin(const T& current) {
+        _start = current;
+        if (_toGoal) {
+            _end = _goal;
+            _delta = _end - _start;
+        } else {
+            _end = _start + _delta;
+        }
+    }
+    void aimAt(const T& goal) {
+        _goal = goal;
+        _toGoal = true;
+    }
+
+    T _delta{};
+    T _start{};
+    T _end{};
+
+private:
+    T _goal{};
+    bool _toGoal = false;
+};
+
+class MoveBy : public ByToAction<Vec2> {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-
-protected:
-    Vec2 _delta;
-    Vec2 _start;
-    Vec2 _end;
 };
 
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
-    void startWithTarget(Node* target) override;
-
-private:
-    Vec2 _position;
 };
 
 // Scales both axes (one factor, or one for each).
@@ -55,38 +75,26 @@ public:
 // Rotation in degrees, positive clockwise. RotateTo turns straight from the
 // current angle to the given one (no wrapping to the shorter way), so it ends
 // at exactly that angle.
-class RotateBy : public ActionInterval {
+class RotateBy : public ByToAction<float> {
 public:
     static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-
-protected:
-    float _delta = 0;
-    float _start = 0;
-    float _end = 0;
 };
 
 class RotateTo : public RotateBy {
 public:
     static RotateTo* create(float duration, float degrees);
-    void startWithTarget(Node* target) override;
-
-private:
-    float _angle = 0;
 };
 
 // Moves by delta along `jumps` parabolic hops of the given height.
-class JumpBy : public ActionInterval {
+class JumpBy : public ByToAction<Vec2> {
 public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 protected:
-    Vec2 _delta;
-    Vec2 _start;
-    Vec2 _end;
     float _height = 0;
     int _jumps = 1;
 };
@@ -94,10 +102,6 @@ protected:
 class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
-    void startWithTarget(Node* target) override;
-
-private:
-    Vec2 _position;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct BoneData {
 class Bone : public Node {
 public:
     static Bone* create(const BoneData& data);
+    using Node::init;
     bool init(const BoneData& data);
     ~Bone() override;
 

@@ -8,21 +8,18 @@
 #include "java/host/JavaSide.h"
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 using standin::JavaThread;
 namespace service = standin::service;
 
-class AdaptScreenManagerTest : public testsupport::EngineTest {
+class AdaptScreenManagerTest : public jvmtest::WithJavaSide<testsupport::EngineTest> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
         DeviceInfoManagerJNI::getInstance()->resetForTesting();
         tessoFramework::DESIGN_SCALE = 1.6875f;
         ASSERT_TRUE(side->createService(service::kDeviceInfo));
@@ -34,7 +31,7 @@ protected:
         AdaptScreenManager::destroyInstanceForTesting();
         DeviceInfoManagerJNI::getInstance()->resetForTesting();
         tessoFramework::resetScreenMetrics();
-        EngineTest::TearDown();
+        WithJavaSide::TearDown();
     }
     // A node on the running scene at (320, 1100).
     engine::Node* topBar() {
@@ -53,10 +50,8 @@ protected:
         side->setAnswer(service::kDeviceInfo, "isNotchObtained", obtained ? "true" : "false");
         return AdaptScreenManager::getInstance();
     }
-    static JavaSide* side;
     engine::Scene* scene = nullptr;
 };
-JavaSide* AdaptScreenManagerTest::side = nullptr;
 
 TEST_F(AdaptScreenManagerTest, KnownNotchMovesANodeAtRegistration) {
     engine::LogCapture log;

@@ -9,42 +9,30 @@
 #include "java/host/JavaSide.h"
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 using standin::JavaThread;
 namespace service = standin::service;
 namespace variant = standin::variant;
 
-class DeviceInfoManagerTest : public testsupport::EngineTest {
+class DeviceInfoManagerTest : public jvmtest::WithJavaSide<testsupport::EngineTest> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
         DeviceInfoManagerJNI::getInstance()->resetForTesting();
         director();  // the engine the reports are handed to
     }
     void TearDown() override {
         DeviceInfoManagerJNI::getInstance()->resetForTesting();
-        EngineTest::TearDown();
-    }
-    static std::string registerObject(const char* className) {
-        std::string result;
-        EXPECT_TRUE(side->createService(className));
-        EXPECT_TRUE(side->initService(className, &result));
-        side->clearCalls();
-        return result;
+        WithJavaSide::TearDown();
     }
     static void report(const char* className, JavaThread thread = JavaThread::Calling) {
         EXPECT_TRUE(side->callExport(className, "onInfoObtained", {}, thread));
     }
-    static JavaSide* side;
 };
-JavaSide* DeviceInfoManagerTest::side = nullptr;
 
 TEST_F(DeviceInfoManagerTest, BeforeRegistrationQueriesAnswerNothingAndReachNoOne) {
     side->setAnswer(service::kDeviceInfo, "getNotchHeight", "80");
@@ -54,7 +42,7 @@ TEST_F(DeviceInfoManagerTest, BeforeRegistrationQueriesAnswerNothingAndReachNoOn
 }
 
 TEST_F(DeviceInfoManagerTest, RegisteredObjectAnswersTheNotch) {
-    EXPECT_EQ(registerObject(service::kDeviceInfo), "true");
+    EXPECT_EQ(registerService(service::kDeviceInfo), "true");
     side->setAnswer(service::kDeviceInfo, "getNotchHeight", "80");
     side->setAnswer(service::kDeviceInfo, "isNotchObtained", "false");
     engine::LogCapture log;
@@ -69,7 +57,7 @@ TEST_F(DeviceInfoManagerTest, RegisteredObjectAnswersTheNotch) {
 
 TEST_F(DeviceInfoManagerTest, WithoutTheNotchFlagTheHeightIsStillReachable) {
     engine::LogCapture log;
-    EXPECT_EQ(registerObject(variant::kDeviceInfoWithoutNotchFlag), "false");
+    EXPECT_EQ(registerService(variant::kDeviceInfoWithoutNotchFlag), "false");
     EXPECT_EQ(log.count("DeviceInfoManagerJNI::init"), 1u);
     EXPECT_EQ(log.count("JNI get Java method isNotchObtained Failed!"), 1u);
     side->setAnswer(service::kDeviceInfo, "getNotchHeight", "96");
@@ -81,14 +69,14 @@ TEST_F(DeviceInfoManagerTest, WithoutTheNotchFlagTheHeightIsStillReachable) {
 }
 
 TEST_F(DeviceInfoManagerTest, ReportWithoutCallbackDoesNothing) {
-    registerObject(service::kDeviceInfo);
+    registerService(service::kDeviceInfo);
     report(service::kDeviceInfo);
     step(2);
     EXPECT_TRUE(side->calls().empty());
 }
 
 TEST_F(DeviceInfoManagerTest, ReportFromAJavaThreadRunsTheLatestCallbackOnTheEngineThread) {
-    registerObject(service::kDeviceInfo);
+    registerService(service::kDeviceInfo);
     int first = 0;
     std::vector<std::thread::id> ranOn;
     DeviceInfoManager::getInstance()->setNotchObtainCallback([&] { ++first; });
@@ -110,7 +98,7 @@ TEST_F(DeviceInfoManagerTest, ReportFromAJavaThreadRunsTheLatestCallbackOnTheEng
 TEST_F(DeviceInfoManagerTest, CallbackStoredBeforeRegistrationRunsOnTheFirstReport) {
     int runs = 0;
     DeviceInfoManager::getInstance()->setNotchObtainCallback([&] { ++runs; });
-    registerObject(service::kDeviceInfo);
+    registerService(service::kDeviceInfo);
     report(service::kDeviceInfo);
     step();
     EXPECT_EQ(runs, 1);

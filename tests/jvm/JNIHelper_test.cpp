@@ -7,25 +7,21 @@
 #include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
 #include "TessoFramework/CrossPlatformAPI/jni/JNIHelper.h"
 #include "java/host/JavaSide.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 namespace service = standin::service;
 
-class JNIHelperTest : public ::testing::Test {
+class JNIHelperTest : public jvmtest::WithJavaSide<> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
         AnalyticsJNI::getInstance()->resetForTesting();
         JNIHelper::getInstance()->init(side->env());
     }
-    static JavaSide* side;
 };
-JavaSide* JNIHelperTest::side = nullptr;
 
 TEST_F(JNIHelperTest, InitKeepsTheMachineOfTheEnvironment) {
     EXPECT_EQ(JNIHelper::stJavaVM.load(), side->vm());

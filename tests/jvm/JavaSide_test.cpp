@@ -15,6 +15,7 @@
 #include "platform/jni/JavaVm.h"
 #include "platform/jni/JniMethod.h"
 #include "platform/jni/JniString.h"
+#include "support/JavaSideFixture.h"
 #include "support/JvmTestSupport.h"
 
 namespace {
@@ -47,7 +48,7 @@ private:
     std::deque<std::function<void()>> _tasks;
 };
 
-class JavaSideTest : public ::testing::Test {
+class JavaSideTest : public jvmtest::WithJavaSide<> {
 protected:
     static void SetUpTestSuite() {
         side = jvmtest::startJavaSide({JVM_PROBE_LIBRARY});
@@ -55,14 +56,10 @@ protected:
         if (side) engine::jni::setJavaVM(side->vm());
     }
     void SetUp() override {
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
         probe::reset();
     }
-
-    static JavaSide* side;
 };
-JavaSide* JavaSideTest::side = nullptr;
 
 // The engine's own way of calling the utility class, as the native utility bridge will.
 void callActionVoid(int action, const std::string& text) {

@@ -11,23 +11,16 @@
 #include "platform/jni/JavaVm.h"
 #include "platform/jni/JniMethod.h"
 #include "platform/jni/JniString.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 namespace service = standin::service;
 
 constexpr const char* kQMUtils = "qm/utils/QMUtils";
 
-class JniMethodTest : public ::testing::Test {
+class JniMethodTest : public jvmtest::WithJavaSide<> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
-    void SetUp() override {
-        ASSERT_NE(side, nullptr);
-        side->reset();
-    }
-
     // cpp_action_retstring through the engine, as the native utility bridge asks its questions.
     static std::string ask(int action, const std::string& text) {
         engine::jni::MethodInfo info;
@@ -47,9 +40,7 @@ protected:
         return out;
     }
 
-    static JavaSide* side;
 };
-JavaSide* JniMethodTest::side = nullptr;
 
 TEST_F(JniMethodTest, TheGameLibraryLoadedByTheJvmHandsItsMachineToThisProgramsEngine) {
     // Only the library's JNI_OnLoad sets it: equal means the JVM loaded the very copy linked here.

@@ -7,11 +7,10 @@
 #include "java/host/JavaSide.h"
 #include "platform/jni/JniMethod.h"
 #include "platform/jni/JniString.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 namespace service = standin::service;
 
 struct TextCase {
@@ -77,16 +76,7 @@ TEST(JniStringConversion, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(engine::jni::fromModifiedUtf8(nullptr, 3), "");
 }
 
-class JniStringTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
-    void SetUp() override {
-        ASSERT_NE(side, nullptr);
-        side->reset();
-    }
-    static JavaSide* side;
-};
-JavaSide* JniStringTest::side = nullptr;
+using JniStringTest = jvmtest::WithJavaSide<>;
 
 TEST_F(JniStringTest, JavaStringsHoldTheRightCharacters) {
     JNIEnv* env = side->env();

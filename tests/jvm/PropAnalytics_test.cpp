@@ -5,25 +5,21 @@
 #include "Items/ItemTablesFixture.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
 #include "java/host/JavaSide.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
 using standin::RecordedCall;
 namespace service = standin::service;
 
-class PropAnalyticsTest : public testsupport::ItemTablesTest {
+class PropAnalyticsTest : public jvmtest::WithJavaSide<testsupport::ItemTablesTest> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        ASSERT_NE(side, nullptr);
-        side->reset();
         AnalyticsJNI::getInstance()->resetForTesting();
-        ItemTablesTest::SetUp();
-        std::string result;
-        ASSERT_TRUE(side->createService(service::kAnalytics));
-        ASSERT_TRUE(side->initService(service::kAnalytics, &result));
-        side->clearCalls();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
+        registerService(service::kAnalytics);
+        ASSERT_FALSE(HasFailure()) << "the analytics object was not registered";
     }
     static std::vector<std::vector<std::string>> events() {
         std::vector<std::vector<std::string>> out;
@@ -31,9 +27,7 @@ protected:
             if (call.method == "sendEvent") out.push_back(call.args);
         return out;
     }
-    static standin::JavaSide* side;
 };
-standin::JavaSide* PropAnalyticsTest::side = nullptr;
 
 using Events = std::vector<std::vector<std::string>>;
 

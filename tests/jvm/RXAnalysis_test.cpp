@@ -8,36 +8,27 @@
 #include "java/host/JavaSide.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 using standin::RecordedCall;
 namespace service = standin::service;
 namespace variant = standin::variant;
 
 constexpr int64_t kNewYear2026Millis = 1767225600000LL;
 
-class RXAnalysisTest : public ::testing::Test {
+class RXAnalysisTest : public jvmtest::WithJavaSide<> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
         AnalyticsJNI::getInstance()->resetForTesting();
         RXAnalysis::resetForTesting();
         engine::wallclock::useVirtualClock(kNewYear2026Millis);
     }
     void TearDown() override { engine::wallclock::useRealClock(); }
 
-    static std::string registerObject(const char* className) {
-        std::string result;
-        EXPECT_TRUE(side->createService(className));
-        EXPECT_TRUE(side->initService(className, &result));
-        side->clearCalls();
-        return result;
-    }
     static std::vector<RecordedCall> events(const std::string& className = service::kAnalytics) {
         std::vector<RecordedCall> out;
         for (const RecordedCall& call : side->calls(className)) {
@@ -50,9 +41,7 @@ protected:
         for (const engine::LogLine& line : log.lines()) n += line.tag == "from jni" ? 1 : 0;
         return n;
     }
-    static JavaSide* side;
 };
-JavaSide* RXAnalysisTest::side = nullptr;
 
 TEST_F(RXAnalysisTest, BeforeRegistrationEventsAreDroppedSilently) {
     engine::LogCapture log;
@@ -68,7 +57,7 @@ TEST_F(RXAnalysisTest, BeforeRegistrationEventsAreDroppedSilently) {
 }
 
 TEST_F(RXAnalysisTest, PlainEventReachesJavaAsThreeStringsTheLastEmpty) {
-    EXPECT_EQ(registerObject(service::kAnalytics), "true");
+    EXPECT_EQ(registerService(service::kAnalytics), "true");
     engine::LogCapture log;
     RXAnalysis::getInstance()->sendEvent("Get_Clothe", "衣服 10101");
     const auto sent = events();
@@ -78,7 +67,7 @@ TEST_F(RXAnalysisTest, PlainEventReachesJavaAsThreeStringsTheLastEmpty) {
 }
 
 TEST_F(RXAnalysisTest, ParametersWithChineseValuesReachJavaIntact) {
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     RXAnalysis::getInstance()->sendEvent("Get_Suit", "2",
                                          {{"suit", "春日花园"}, {"chapter", "第一章"}, {"a", ""}});
     const auto sent = events();
@@ -90,7 +79,7 @@ TEST_F(RXAnalysisTest, ParametersWithChineseValuesReachJavaIntact) {
 }
 
 TEST_F(RXAnalysisTest, EmptyParameterMapSendsAnEmptyHashMap) {
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     RXAnalysis::getInstance()->sendEvent("Pet_Unlock", "701", {});
     const auto sent = events();
     ASSERT_EQ(sent.size(), 1u);
@@ -98,7 +87,7 @@ TEST_F(RXAnalysisTest, EmptyParameterMapSendsAnEmptyHashMap) {
 }
 
 TEST_F(RXAnalysisTest, TimedEventsMeasureWholeSecondsFromTheLatestBegin) {
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     RXAnalysis* analysis = RXAnalysis::getInstance();
     analysis->beginEvent("Story");
     engine::wallclock::advanceMillis(5400);
@@ -119,7 +108,7 @@ TEST_F(RXAnalysisTest, TimedEventsMeasureWholeSecondsFromTheLatestBegin) {
 }
 
 TEST_F(RXAnalysisTest, EndWithoutBeginMeasuresFromTheEpochInSixtyFourBits) {
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     // Past 2038 the seconds no longer fit 32 bits; the elapsed value must not wrap.
     engine::wallclock::setVirtualMillis(4102444800000LL);  // 2100-01-01
     RXAnalysis::getInstance()->endEvent("Freestyle_Complete");
@@ -129,7 +118,7 @@ TEST_F(RXAnalysisTest, EndWithoutBeginMeasuresFromTheEpochInSixtyFourBits) {
 }
 
 TEST_F(RXAnalysisTest, DebugModeAndSessionEndReachJava) {
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     RXAnalysis::getInstance()->setDebugMode(true);
     EXPECT_TRUE(RXAnalysis::getInstance()->getDebugMode());
     RXAnalysis::getInstance()->setDebugMode(false);
@@ -142,14 +131,14 @@ TEST_F(RXAnalysisTest, DebugModeAndSessionEndReachJava) {
 }
 
 TEST_F(RXAnalysisTest, AdjustEventSendsNothing) {
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     RXAnalysis::getInstance()->sendAdjustEvent("abc123");
     EXPECT_TRUE(side->calls().empty());
 }
 
 TEST_F(RXAnalysisTest, ObjectWithoutTheParameterEventStopsRegistrationThere) {
     engine::LogCapture log;
-    EXPECT_EQ(registerObject(variant::kAnalyticsWithoutMapEvent), "false");
+    EXPECT_EQ(registerService(variant::kAnalyticsWithoutMapEvent), "false");
     EXPECT_EQ(log.count("AnalyticsJNI::init"), 1u);
     EXPECT_EQ(log.count("JNI get Java method sendEvent(String, HashMap) Failed!"), 1u);
     EXPECT_EQ(log.count("setDubugMode"), 0u);
@@ -167,8 +156,8 @@ TEST_F(RXAnalysisTest, ObjectWithoutTheParameterEventStopsRegistrationThere) {
 }
 
 TEST_F(RXAnalysisTest, ALaterRegistrationTakesOverFromAnObjectThatFailed) {
-    registerObject(variant::kAnalyticsWithoutMapEvent);
-    EXPECT_EQ(registerObject(service::kAnalytics), "true");
+    registerService(variant::kAnalyticsWithoutMapEvent);
+    EXPECT_EQ(registerService(service::kAnalytics), "true");
     RXAnalysis::getInstance()->sendEvent("Wish_Click", "1", {{"k", "v"}});
     EXPECT_EQ(events().size(), 1u);
     EXPECT_TRUE(side->calls(variant::kAnalyticsWithoutMapEvent).empty());
@@ -176,7 +165,7 @@ TEST_F(RXAnalysisTest, ALaterRegistrationTakesOverFromAnObjectThatFailed) {
 
 TEST_F(RXAnalysisTest, RegistrationLinesGoToTheJniTagAtErrorPriority) {
     engine::LogCapture log;
-    registerObject(service::kAnalytics);
+    registerService(service::kAnalytics);
     bool found = false;
     for (const engine::LogLine& line : log.lines()) {
         if (line.text == "AnalyticsJNI::init") {

@@ -13,22 +13,19 @@
 #include "platform/graphics/Image.h"
 #include "platform/storage/UserDefault.h"
 #include "support/GameFixture.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 using standin::JavaThread;
 namespace service = standin::service;
 namespace variant = standin::variant;
 
-class RXSocialNetworkTest : public testsupport::GameTest {
+class RXSocialNetworkTest : public jvmtest::WithJavaSide<testsupport::GameTest> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
         director();
         SystemFunctionManager::destroy();
         RXSocialNetworkJNI::getInstance()->resetForTesting();
@@ -41,19 +38,13 @@ protected:
         RXSocialNetwork::getInstance()->setOnSocialNeworkResult(nullptr);
         RXSocialNetworkJNI::getInstance()->resetForTesting();
         SystemFunctionManager::destroy();
-        GameTest::TearDown();
+        WithJavaSide::TearDown();
     }
     static std::string registerShare(const char* className = service::kSocialNetwork) {
-        std::string result;
-        EXPECT_TRUE(side->createService(className));
-        EXPECT_TRUE(side->initService(className, &result));
-        side->clearCalls();
-        return result;
+        return registerService(className);
     }
     static engine::Image* picture() { return engine::Image::createWithSize(2, 2, engine::Color4B(1, 2, 3, 255)); }
-    static JavaSide* side;
 };
-JavaSide* RXSocialNetworkTest::side = nullptr;
 
 TEST_F(RXSocialNetworkTest, ShareSavesToTheShareFolderAndSendsThePath) {
     EXPECT_EQ(registerShare(), "true");

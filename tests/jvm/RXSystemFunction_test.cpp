@@ -15,22 +15,19 @@
 #include "platform/graphics/Image.h"
 #include "platform/storage/UserDefault.h"
 #include "support/GameFixture.h"
-#include "support/JvmTestSupport.h"
+#include "support/JavaSideFixture.h"
 
 namespace {
 
-using standin::JavaSide;
 using standin::RecordedCall;
 namespace service = standin::service;
 namespace variant = standin::variant;
 
-class RXSystemFunctionTest : public testsupport::GameTest {
+class RXSystemFunctionTest : public jvmtest::WithJavaSide<testsupport::GameTest> {
 protected:
-    static void SetUpTestSuite() { side = jvmtest::startJavaSide(); }
     void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_NE(side, nullptr);
-        side->reset();
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
         SystemFunctionManager::destroy();
         director();  // the engine the rating report is handed to
         storage = tempDir() + "storage";
@@ -38,12 +35,11 @@ protected:
     }
     void TearDown() override {
         SystemFunctionManager::destroy();
-        GameTest::TearDown();
+        WithJavaSide::TearDown();
     }
     void registerObject(const char* className = service::kSystemFunction) {
-        ASSERT_TRUE(side->createService(className));
-        ASSERT_TRUE(side->initService(className));
-        side->clearCalls();
+        registerService(className);
+        ASSERT_FALSE(HasFailure()) << className << " was not registered";
     }
     static std::vector<std::string> methods(const std::string& className = service::kSystemFunction) {
         std::vector<std::string> out;
@@ -56,10 +52,8 @@ protected:
         image->setPixel(2, 1, engine::Color4B(200, 100, 50, 255));
         return image;
     }
-    static JavaSide* side;
     std::string storage;
 };
-JavaSide* RXSystemFunctionTest::side = nullptr;
 
 TEST_F(RXSystemFunctionTest, BeforeRegistrationEveryCallFailsSafely) {
     engine::LogCapture log;

@@ -32,15 +32,7 @@ private:
     std::vector<float>* _updates = nullptr;
 };
 
-class Actions : public EngineTest {
-protected:
-    Node* stageNode() {
-        Scene* scene = director()->getRunningScene() ? director()->getRunningScene() : runScene();
-        Node* node = Node::create();
-        scene->addChild(node);
-        return node;
-    }
-};
+using Actions = EngineTest;
 
 TEST_F(Actions, FadeDelayCallFiresOnceAtOnePointNineFiveSecondsAtSixtyFrames) {
     Node* sprite = stageNode();

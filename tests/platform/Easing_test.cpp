@@ -11,15 +11,7 @@ using testsupport::EngineTest;
 
 namespace {
 
-class Easing : public EngineTest {
-protected:
-    Node* stageNode() {
-        Scene* scene = director()->getRunningScene() ? director()->getRunningScene() : runScene();
-        Node* node = Node::create();
-        scene->addChild(node);
-        return node;
-    }
-};
+using Easing = EngineTest;
 
 TEST_F(Easing, EasedActionsEndExactlyAtTheirEndValues) {
     using Make = ActionInterval* (*)(ActionInterval*);

@@ -2,33 +2,35 @@
 
 namespace testsupport {
 
-#define RECORDING_METHODS(Class, Base)                                                        \
-    Class::~Class() { note("destroyed"); }                                                    \
-    void Class::onEnter() { Base::onEnter(); note("enter"); }                                 \
-    void Class::onEnterTransitionDidFinish() { Base::onEnterTransitionDidFinish(); note("enterDidFinish"); } \
-    void Class::onExitTransitionDidStart() { note("exitDidStart"); Base::onExitTransitionDidStart(); } \
-    void Class::onExit() { note("exit"); Base::onExit(); }                                    \
-    void Class::cleanup() { note("cleanup"); Base::cleanup(); }
-
-RECORDING_METHODS(RecordingNode, engine::Node)
-RECORDING_METHODS(RecordingScene, engine::Scene)
-
-RecordingNode* RecordingNode::create(const std::string& name, std::vector<std::string>* journal) {
-    auto* node = new RecordingNode();
-    node->init();
-    node->setName(name);
-    node->_journal = journal;
-    node->autorelease();
-    return node;
+template <class Base>
+Recording<Base>* Recording<Base>::create(const std::string& name, std::vector<std::string>* journal) {
+    auto* recording = new Recording();
+    recording->init();
+    recording->setName(name);
+    recording->_journal = journal;
+    recording->autorelease();
+    return recording;
 }
 
-RecordingScene* RecordingScene::create(const std::string& name, std::vector<std::string>* journal) {
-    auto* scene = new RecordingScene();
-    scene->init();
-    scene->setName(name);
-    scene->_journal = journal;
-    scene->autorelease();
-    return scene;
-}
+template <class Base>
+Recording<Base>::~Recording() { note("destroyed"); }
+
+template <class Base>
+void Recording<Base>::onEnter() { Base::onEnter(); note("enter"); }
+
+template <class Base>
+void Recording<Base>::onEnterTransitionDidFinish() { Base::onEnterTransitionDidFinish(); note("enterDidFinish"); }
+
+template <class Base>
+void Recording<Base>::onExitTransitionDidStart() { note("exitDidStart"); Base::onExitTransitionDidStart(); }
+
+template <class Base>
+void Recording<Base>::onExit() { note("exit"); Base::onExit(); }
+
+template <class Base>
+void Recording<Base>::cleanup() { note("cleanup"); Base::cleanup(); }
+
+template class Recording<engine::Node>;
+template class Recording<engine::Scene>;
 
 }  // namespace testsupport

@@ -32,13 +32,22 @@ protected:
         step();
         return scene;
     }
+    // A fresh node on the running scene (run first when there is none).
+    engine::Node* stageNode() {
+        engine::Scene* scene = director()->getRunningScene() ? director()->getRunningScene() : runScene();
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        return node;
+    }
 };
 
-// Appends "<name>:<event>" to a shared journal for each lifecycle call.
-class RecordingNode : public engine::Node {
+// Appends "<name>:<event>" to a shared journal for each lifecycle call of a
+// node or scene (Base).
+template <class Base>
+class Recording : public Base {
 public:
-    static RecordingNode* create(const std::string& name, std::vector<std::string>* journal);
-    ~RecordingNode() override;
+    static Recording* create(const std::string& name, std::vector<std::string>* journal);
+    ~Recording() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -46,23 +55,14 @@ public:
     void cleanup() override;
 
 private:
-    void note(const char* event) { if (_journal) _journal->push_back(getName() + ":" + event); }
+    void note(const char* event) { if (_journal) _journal->push_back(this->getName() + ":" + event); }
     std::vector<std::string>* _journal = nullptr;
 };
 
-class RecordingScene : public engine::Scene {
-public:
-    static RecordingScene* create(const std::string& name, std::vector<std::string>* journal);
-    ~RecordingScene() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExitTransitionDidStart() override;
-    void onExit() override;
-    void cleanup() override;
-
-private:
-    void note(const char* event) { if (_journal) _journal->push_back(getName() + ":" + event); }
-    std::vector<std::string>* _journal = nullptr;
-};
+// Defined in EngineFixture.cpp for these two.
+extern template class Recording<engine::Node>;
+extern template class Recording<engine::Scene>;
+using RecordingNode = Recording<engine::Node>;
+using RecordingScene = Recording<engine::Scene>;
 
 }  // namespace testsupport

@@ -15,6 +15,10 @@
 #include "platform/ui/Widget.h"
 
 namespace engine {
+namespace armature {
+class Armature;
+class Bone;
+}  // namespace armature
 class ActionTimeline;
 class Event;
 class EventListenerTouchOneByOne;
@@ -213,6 +217,61 @@ public:
     void setPlayVideo(bool playing) { playVideo = playing; }
     bool getPlayVideo() const { return playVideo; }
 
+    // --- armature displays, debug overlays and text splitting
+    // (GXHelperArmature.cpp, GXHelperDebug.cpp, GXHelperSplit.cpp)
+
+    // An empty node over the bone's shown display (its size, at its centre in
+    // world space, at the bone's scale), added to the parent with a
+    // swallowing node handler. Null when the bone or its display is missing.
+    engine::Node* addBoneEvent(engine::Node* parent, engine::armature::Armature* armature,
+                               const std::string& boneName, const NodeTouchCallback& callback);
+    // Shows the picture in the bone's first display: a picture display takes
+    // the picture's frame, any other display is replaced by the picture.
+    void changeBoneSkin(engine::armature::Armature* armature, const std::string& boneName,
+                        const std::string& pictureFile);
+    void changeBoneSkin(engine::armature::Armature* armature, const std::string& boneName, engine::Node* picture);
+    void hideBone(engine::armature::Armature* armature, const std::string& boneName);
+    void showBone(engine::armature::Armature* armature, const std::string& boneName);
+    bool isTouchInBone(engine::armature::Bone* bone, const engine::Vec2& point) const { return false; }
+    // Plays the movements one after another, each as it completes. The list
+    // and the name playing are shared by all armatures; a later call starts
+    // a new list. Names after kSequenceEnd are ignored.
+    void sequenceAniamtions(engine::armature::Armature* armature, const std::vector<std::string>& movements);
+    static constexpr const char* kSequenceEnd = "SequenceEnd";
+    void setBonesBlendFuncAlpha(engine::armature::Armature* armature);
+    // Adds the node as the bone's first display, shown, placed so that the
+    // scale appears to grow from the bone's origin.
+    void changeSkinWithScale(engine::armature::Armature* armature, const std::string& boneName,
+                             engine::Node* node, float scale);
+
+    // Developer overlays in translucent yellow; each does nothing while the
+    // debug switch is off (the default).
+    void setDebugEnable(bool enable) { debugEnable = enable; }
+    bool isDebugEnable() const { return debugEnable; }
+    // A draggable layer over the rectangle on the node (the running scene
+    // when null) that logs its box at each touch end.
+    void debugRect(const engine::Rect& rect, engine::Node* node);
+    // A 100 x 100 square centred on the position that calls the function at
+    // each touch end.
+    void debugEnter(const engine::Vec2& position, engine::Node* node, const std::function<void()>& function);
+    // Makes the node draggable; logs its position from the reference point.
+    void debugPosition(engine::Node* node, const engine::Vec2& reference);
+    // Two squares on the node: the left one shrinks it by the step, the right
+    // one grows it.
+    void debugScale(engine::Node* node, float step);
+    static constexpr int kDebugZOrder = 65534;
+
+    // Pieces between occurrences of the whole separator: "a,,b" gives a, ""
+    // and b, "a,b," ends with "", "" gives one empty piece. An empty
+    // separator gives no piece (and a log line).
+    std::vector<std::string> split(std::string text, std::string separator) const;
+    // The text after the last of the opening characters up to the closing
+    // text that follows it; "" when either is missing.
+    std::string splitEdges(const std::string& text, const std::string& openers, const std::string& closing) const;
+    // The library runs on Android.
+    bool isiPhoneSystem() const { return false; }
+    bool isAndroidSystem() const { return true; }
+
 private:
     GXHelper() = default;
     ~GXHelper() = default;
@@ -221,6 +280,7 @@ private:
 
     void addMark(engine::Node* node, const char* picture, bool jiggle, const engine::Vec2& offset);
     void textTipGone(engine::Node* tip);
+    void sequenceStep(engine::armature::Armature* armature, int eventType, const std::string& movement);
 
     static GXHelper* _pHelper;
 
@@ -228,6 +288,9 @@ private:
     bool debugEnable = false;
     bool showingTextTip = false;
     engine::Node* _textTip = nullptr;  // the tip on stage, not retained
+    // Movements still to play and the one playing (sequenceAniamtions).
+    std::vector<std::string> _sequence;
+    std::string _sequenceCurrent;
 };
 
 template <class T>

@@ -7,7 +7,6 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/events/EventCustom.h"
 #include "platform/files/Value.h"
-#include "support/JvmTestSupport.h"
 
 namespace jvmtest {
 
@@ -35,21 +34,16 @@ const std::vector<std::string>& bridgeEventNames() {
     return names;
 }
 
-standin::JavaSide* BridgeTest::side = nullptr;
-
-void BridgeTest::SetUpTestSuite() { side = startJavaSide(); }
-
 void BridgeTest::SetUp() {
-    GameTest::SetUp();
-    ASSERT_NE(side, nullptr);
-    side->reset();
+    WithJavaSide::SetUp();
+    if (HasFatalFailure()) return;
     QMUtils::resetForTesting();
     recorder.listen(bridgeEventNames());
 }
 
 void BridgeTest::TearDown() {
     QMUtils::resetForTesting();
-    GameTest::TearDown();
+    WithJavaSide::TearDown();
 }
 
 std::vector<std::string> BridgeTest::callsOf(const std::string& service) const {

@@ -8,6 +8,7 @@
 
 #include "java/host/JavaSide.h"
 #include "support/GameFixture.h"
+#include "support/JavaSideFixture.h"
 
 namespace jvmtest {
 
@@ -21,9 +22,8 @@ public:
 // Every event name the utility bridge posts itself.
 const std::vector<std::string>& bridgeEventNames();
 
-class BridgeTest : public testsupport::GameTest {
+class BridgeTest : public WithJavaSide<testsupport::GameTest> {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +33,6 @@ protected:
     // The application side calls cppcallback, on the calling thread.
     void javaCallback(int code, const std::string& text, int type);
 
-    static standin::JavaSide* side;
     EventRecorder recorder;
 };
 

@@ -5,67 +5,65 @@ package tesso.standin;
  * exports). Calls are recorded under the concrete class's name; answers come from its table.
  */
 public abstract class AdsManagerStandIn {
-    private final String service = getClass().getName();
+    private final Recorder calls = new Recorder(getClass().getName(), getClass().getName());
 
     protected AdsManagerStandIn() {
         Services.register(this);
     }
 
     public void preloadAllAds() {
-        CallLog.record(service, "preloadAllAds");
+        calls.record("preloadAllAds");
     }
 
     public void show(int kind) {
-        CallLog.record(service, "show", kind);
+        calls.record("show", kind);
     }
 
     public void showBannerAds() {
-        CallLog.record(service, "showBannerAds");
+        calls.record("showBannerAds");
     }
 
     public void showInterstitialAds(String name) {
-        CallLog.record(service, "showInterstitialAds", name);
+        calls.record("showInterstitialAds", name);
     }
 
     public void showCrosspromoAds() {
-        CallLog.record(service, "showCrosspromoAds");
+        calls.record("showCrosspromoAds");
     }
 
     public boolean showRewardedAds() {
-        CallLog.record(service, "showRewardedAds");
-        return Answers.bool(service, "showRewardedAds");
+        return calls.bool("showRewardedAds");
     }
 
     public void showNative(int x, int y, int width, int height, String name) {
-        CallLog.record(service, "showNative", x, y, width, height, name);
+        calls.record("showNative", x, y, width, height, name);
     }
 
     public void hideNative() {
-        CallLog.record(service, "hideNative");
+        calls.record("hideNative");
     }
 
     public void setBannerAdsVisibility(boolean visible) {
-        CallLog.record(service, "setBannerAdsVisibility", visible);
+        calls.record("setBannerAdsVisibility", visible);
     }
 
     public void removeBannerAds() {
-        CallLog.record(service, "removeBannerAds");
+        calls.record("removeBannerAds");
     }
 
     public void setLayout(int layout) {
-        CallLog.record(service, "setLayout", layout);
+        calls.record("setLayout", layout);
     }
 
     public void setDebugMode(boolean debug) {
-        CallLog.record(service, "setDebugMode", debug);
+        calls.record("setDebugMode", debug);
     }
 
     public void setAdsActive(boolean active) {
-        CallLog.record(service, "setAdsActive", active);
+        calls.record("setAdsActive", active);
     }
 
     public boolean isRewardAdsAvailable() {
-        CallLog.record(service, "isRewardAdsAvailable");
-        return Answers.bool(service, "isRewardAdsAvailable");
+        return calls.bool("isRewardAdsAvailable");
     }
 }

@@ -1,7 +1,6 @@
 package tesso.standin.variants;
 
-import tesso.standin.Answers;
-import tesso.standin.CallLog;
+import tesso.standin.AnalyticsCalls;
 import tesso.standin.Services;
 
 /**
@@ -10,27 +9,26 @@ import tesso.standin.Services;
  */
 public class RXAnalyticsWithoutMapEvent {
     public static final String STANDS_FOR = "com/zebrak/library/analyticssdk/RXAnalytics";
-    private static final String SERVICE = RXAnalyticsWithoutMapEvent.class.getName();
+    private final AnalyticsCalls calls = new AnalyticsCalls(RXAnalyticsWithoutMapEvent.class.getName());
 
     public RXAnalyticsWithoutMapEvent() {
         Services.register(this);
     }
 
     public void sendEvent(String name, String value, String extra) {
-        CallLog.record(SERVICE, "sendEvent", name, value, extra);
+        calls.record("sendEvent", name, value, extra);
     }
 
     public void endSession() {
-        CallLog.record(SERVICE, "endSession");
+        calls.record("endSession");
     }
 
     public void setDebugMode(boolean debug) {
-        CallLog.record(SERVICE, "setDebugMode", debug);
+        calls.setDebugMode(debug);
     }
 
     public boolean getDebugMode() {
-        CallLog.record(SERVICE, "getDebugMode");
-        return Answers.bool(Services.ANALYTICS, "getDebugMode");
+        return calls.bool("getDebugMode");
     }
 
     public native boolean nativeInit();

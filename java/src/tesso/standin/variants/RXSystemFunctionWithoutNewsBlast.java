@@ -1,8 +1,7 @@
 package tesso.standin.variants;
 
-import tesso.standin.Answers;
-import tesso.standin.CallLog;
 import tesso.standin.Services;
+import tesso.standin.SystemFunctionCalls;
 
 /**
  * A system-function object that lacks newsBlast, so a registration stops there. The host binds its
@@ -10,94 +9,87 @@ import tesso.standin.Services;
  */
 public class RXSystemFunctionWithoutNewsBlast {
     public static final String STANDS_FOR = "com/common/android/systemfunction/RXSystemFunction";
-    private static final String SERVICE = RXSystemFunctionWithoutNewsBlast.class.getName();
-    private static final String ANSWERS = Services.SYSTEM_FUNCTION;
+    private final SystemFunctionCalls calls =
+            new SystemFunctionCalls(RXSystemFunctionWithoutNewsBlast.class.getName());
 
     public RXSystemFunctionWithoutNewsBlast() {
         Services.register(this);
     }
 
     public void sendMailByIntent(String subject, String body) {
-        CallLog.record(SERVICE, "sendMailByIntent", subject, body);
+        calls.record("sendMailByIntent", subject, body);
     }
 
     public void popAlertDialog(String title, String message) {
-        CallLog.record(SERVICE, "popAlertDialog", title, message);
+        calls.record("popAlertDialog", title, message);
     }
 
     public void makeToast(String text) {
-        CallLog.record(SERVICE, "makeToast", text);
+        calls.record("makeToast", text);
     }
 
     public void showMoreGame() {
-        CallLog.record(SERVICE, "showMoreGame");
+        calls.record("showMoreGame");
     }
 
     public void showPrivacy() {
-        CallLog.record(SERVICE, "showPrivacy");
+        calls.record("showPrivacy");
     }
 
     public void go2MarketDetail() {
-        CallLog.record(SERVICE, "go2MarketDetail");
+        calls.go2MarketDetail(this::nativeOnRatingResult);
     }
 
     public void rating() {
-        CallLog.record(SERVICE, "rating");
+        calls.record("rating");
     }
 
     public void contactUs() {
-        CallLog.record(SERVICE, "contactUs");
+        calls.record("contactUs");
     }
 
     public void sendEmailAndAssetPic(String subject, String body, String asset) {
-        CallLog.record(SERVICE, "sendEmailAndAssetPic", subject, body, asset);
+        calls.record("sendEmailAndAssetPic", subject, body, asset);
     }
 
     public void sendEmailAndFilePic(String subject, String body, String file) {
-        CallLog.record(SERVICE, "sendEmailAndFilePic", subject, body, file);
+        calls.record("sendEmailAndFilePic", subject, body, file);
     }
 
     public String getSdCardPath() {
-        CallLog.record(SERVICE, "getSdCardPath");
-        return Answers.text(ANSWERS, "getSdCardPath");
+        return calls.getSdCardPath();
     }
 
     public boolean checkNetworkAvailable() {
-        CallLog.record(SERVICE, "checkNetworkAvailable");
-        return Answers.bool(ANSWERS, "checkNetworkAvailable");
+        return calls.bool("checkNetworkAvailable");
     }
 
     public boolean isTabletAvailable() {
-        CallLog.record(SERVICE, "isTabletAvailable");
-        return Answers.bool(ANSWERS, "isTabletAvailable");
+        return calls.bool("isTabletAvailable");
     }
 
     public float densityScale() {
-        CallLog.record(SERVICE, "densityScale");
-        return Answers.decimal(ANSWERS, "densityScale");
+        return calls.decimal("densityScale");
     }
 
     public void refreshDCIM(String path) {
-        CallLog.record(SERVICE, "refreshDCIM", path);
+        calls.record("refreshDCIM", path);
     }
 
     public int listAssetFiles(String folder) {
-        CallLog.record(SERVICE, "listAssetFiles", folder);
-        return Answers.integer(ANSWERS, "listAssetFiles");
+        return calls.listAssetFiles(folder);
     }
 
     public void setMultipleTouchEnabled(boolean enabled) {
-        CallLog.record(SERVICE, "setMultipleTouchEnabled", enabled);
+        calls.setMultipleTouchEnabled(enabled);
     }
 
     public boolean isMultipleTouchEnabled() {
-        CallLog.record(SERVICE, "isMultipleTouchEnabled");
-        return Answers.bool(ANSWERS, "isMultipleTouchEnabled");
+        return calls.bool("isMultipleTouchEnabled");
     }
 
     public String getAppVersionString() {
-        CallLog.record(SERVICE, "getAppVersionString");
-        return Answers.text(ANSWERS, "getAppVersionString");
+        return calls.text("getAppVersionString");
     }
 
     public native void nativeInit();

@@ -1,7 +1,6 @@
 package tesso.standin.variants;
 
-import tesso.standin.Answers;
-import tesso.standin.CallLog;
+import tesso.standin.Recorder;
 import tesso.standin.Services;
 
 /**
@@ -10,63 +9,63 @@ import tesso.standin.Services;
  */
 public class YRAdsManagerWithoutShowRewardedAds {
     public static final String STANDS_FOR = "com/zebrak/library/umbo/ads/YRAdsManager";
-    private static final String SERVICE = YRAdsManagerWithoutShowRewardedAds.class.getName();
+    private final Recorder calls =
+            new Recorder(YRAdsManagerWithoutShowRewardedAds.class.getName(), Services.UMBO_ADS);
 
     public YRAdsManagerWithoutShowRewardedAds() {
         Services.register(this);
     }
 
     public void preloadAllAds() {
-        CallLog.record(SERVICE, "preloadAllAds");
+        calls.record("preloadAllAds");
     }
 
     public void show(int kind) {
-        CallLog.record(SERVICE, "show", kind);
+        calls.record("show", kind);
     }
 
     public void showBannerAds() {
-        CallLog.record(SERVICE, "showBannerAds");
+        calls.record("showBannerAds");
     }
 
     public void showInterstitialAds(String name) {
-        CallLog.record(SERVICE, "showInterstitialAds", name);
+        calls.record("showInterstitialAds", name);
     }
 
     public void showCrosspromoAds() {
-        CallLog.record(SERVICE, "showCrosspromoAds");
+        calls.record("showCrosspromoAds");
     }
 
     public void showNative(int x, int y, int width, int height, String name) {
-        CallLog.record(SERVICE, "showNative", x, y, width, height, name);
+        calls.record("showNative", x, y, width, height, name);
     }
 
     public void hideNative() {
-        CallLog.record(SERVICE, "hideNative");
+        calls.record("hideNative");
     }
 
     public void setBannerAdsVisibility(boolean visible) {
-        CallLog.record(SERVICE, "setBannerAdsVisibility", visible);
+        calls.record("setBannerAdsVisibility", visible);
     }
 
     public void removeBannerAds() {
-        CallLog.record(SERVICE, "removeBannerAds");
+        calls.record("removeBannerAds");
     }
 
     public void setLayout(int layout) {
-        CallLog.record(SERVICE, "setLayout", layout);
+        calls.record("setLayout", layout);
     }
 
     public void setDebugMode(boolean debug) {
-        CallLog.record(SERVICE, "setDebugMode", debug);
+        calls.record("setDebugMode", debug);
     }
 
     public void setAdsActive(boolean active) {
-        CallLog.record(SERVICE, "setAdsActive", active);
+        calls.record("setAdsActive", active);
     }
 
     public boolean isRewardAdsAvailable() {
-        CallLog.record(SERVICE, "isRewardAdsAvailable");
-        return Answers.bool(Services.UMBO_ADS, "isRewardAdsAvailable");
+        return calls.bool("isRewardAdsAvailable");
     }
 
     public native void navtiveInit();

@@ -1,7 +1,6 @@
 package tesso.standin.variants;
 
-import tesso.standin.Answers;
-import tesso.standin.CallLog;
+import tesso.standin.Recorder;
 import tesso.standin.Services;
 
 /**
@@ -10,15 +9,15 @@ import tesso.standin.Services;
  */
 public class YRDeviceInfoManagerWithoutNotchFlag {
     public static final String STANDS_FOR = "com/zebrak/device/YRDeviceInfoManager";
-    private static final String SERVICE = YRDeviceInfoManagerWithoutNotchFlag.class.getName();
+    private final Recorder calls =
+            new Recorder(YRDeviceInfoManagerWithoutNotchFlag.class.getName(), Services.DEVICE_INFO);
 
     public YRDeviceInfoManagerWithoutNotchFlag() {
         Services.register(this);
     }
 
     public int getNotchHeight() {
-        CallLog.record(SERVICE, "getNotchHeight");
-        return Answers.integer(Services.DEVICE_INFO, "getNotchHeight");
+        return calls.integer("getNotchHeight");
     }
 
     public native boolean nativeInit();

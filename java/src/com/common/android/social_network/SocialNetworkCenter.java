@@ -1,8 +1,7 @@
 package com.common.android.social_network;
 
-import tesso.standin.Answers;
-import tesso.standin.CallLog;
 import tesso.standin.PendingReports;
+import tesso.standin.Recorder;
 import tesso.standin.Services;
 
 /**
@@ -10,15 +9,15 @@ import tesso.standin.Services;
  * from the service's own thread, as a share sheet reports on a device.
  */
 public class SocialNetworkCenter {
-    private static final String SERVICE = Services.SOCIAL_NETWORK;
+    private final Recorder calls = new Recorder(Services.SOCIAL_NETWORK, Services.SOCIAL_NETWORK);
 
     public SocialNetworkCenter() {
         Services.register(this);
     }
 
     public void shareWithImage(String path) {
-        CallLog.record(SERVICE, "shareWithImage", path);
-        String answer = Answers.text(SERVICE, "shareResult");
+        calls.record("shareWithImage", path);
+        String answer = calls.answer("shareResult");
         final int result;
         try {
             result = Integer.parseInt(answer == null ? "" : answer.trim());
