@@ -23,7 +23,6 @@ void prepare(const rapidjson::Value& json, ParsedLayoutEntry& entry, int depth) 
     }
     const rapidjson::Value* children = entry.fields.get(Key::children);
     if (depth > layoutfile::kMaxNodeDepth || !children || !children->IsArray()) return;
-    entry.hasChildren = true;
     entry.children.resize(children->Size());
     for (rapidjson::SizeType i = 0; i < children->Size(); ++i) prepare((*children)[i], entry.children[i], depth + 1);
 }

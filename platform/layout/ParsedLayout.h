@@ -27,8 +27,7 @@ struct ParsedLayoutEntry {
     std::string name;                                // "name" when it is a text
     const layoutfile::KindBuilder* build = nullptr;  // "kind" when a known node kind
     bool isFile = false;                             // "kind" is "File"
-    bool hasChildren = false;                        // "children" is a list, read into `children`
-    std::vector<ParsedLayoutEntry> children;
+    std::vector<ParsedLayoutEntry> children;         // of a "children" list
 };
 
 class ParsedLayout {
