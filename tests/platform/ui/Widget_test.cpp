@@ -13,6 +13,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -188,6 +189,38 @@ TEST_F(WidgetTest, CheckBoxTogglesAfterTheEndedPhase) {
     // Setting it from code reports nothing.
     box->setSelected(true);
     EXPECT_EQ(order.size(), 4u);
+}
+
+TEST_F(WidgetTest, DraggingASliderSetsItsPercentWithinTheMaximumAndReportsEachChange) {
+    ui::Slider* slider = ui::Slider::create("graphics/quad2x2.png", "graphics/rgb3x1.png");
+    ASSERT_NE(slider, nullptr);
+    slider->setContentSize(Size(200, 20));
+    slider->setPosition(200, 100);  // spans x 100..300
+    slider->setMaxPercent(50);
+    scene->addChild(slider);
+    std::vector<int> reported;
+    slider->addEventListener([&](Ref* sender, ui::Slider::EventType type) {
+        EXPECT_EQ(sender, slider);
+        EXPECT_EQ(type, ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
+        reported.push_back(slider->getPercent());
+    });
+    // A press at a quarter of the bar sets a quarter of the maximum.
+    const int id = InputInjector::touchBegan({150, 100});
+    EXPECT_EQ(slider->getPercent(), 13);
+    InputInjector::touchMoved(id, {150, 100});  // no change, no report
+    InputInjector::touchMoved(id, {250, 100});
+    // Past the end of the bar the finger still drags: the percent stops at the maximum.
+    InputInjector::touchMoved(id, {400, 100});
+    InputInjector::touchMoved(id, {500, 100});
+    InputInjector::touchEnded(id, {500, 100});
+    EXPECT_EQ(slider->getPercent(), 50);
+    EXPECT_EQ(reported, (std::vector<int>{13, 38, 50}));
+    // Set from code it stays within the range and reports nothing.
+    slider->setPercent(80);
+    EXPECT_EQ(slider->getPercent(), 50);
+    slider->setPercent(-5);
+    EXPECT_EQ(slider->getPercent(), 0);
+    EXPECT_EQ(reported.size(), 3u);
 }
 
 TEST_F(WidgetTest, ButtonShowsItsPressedPictureAndZoomsWhileHeld) {
