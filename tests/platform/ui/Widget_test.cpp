@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/graphics/LayerColor.h"
 #include "platform/input/InputInjector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -280,6 +281,25 @@ TEST_F(WidgetTest, ClippingPanelHidesAndRefusesTouchesOutsideIt) {
     EXPECT_TRUE(button->onTouchBegan({75, 50}));
     button->onTouchCancelled({75, 50});
     EXPECT_FALSE(button->onTouchBegan({125, 50}));
+}
+
+TEST_F(WidgetTest, APanelDrawsItsBackgroundColourAndClipsWhatSticksOut) {
+    for (bool clipping : {true, false}) {
+        SCOPED_TRACE(clipping);
+        ui::Layout* panel = ui::Layout::create();
+        panel->setAnchorPoint(Vec2::ZERO);
+        panel->setContentSize(Size(4, 4));
+        panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        panel->setBackGroundColor(Color3B(0, 0, 255));
+        panel->setClippingEnabled(clipping);
+        LayerColor* child = LayerColor::create(Color4B(0, 255, 0, 255), 4, 4);
+        child->setPosition(2, 0);  // its right half lies outside the panel
+        panel->addChild(child);
+        auto image = render(panel, 8, 4);
+        EXPECT_EQ(pixelUp(image.get(), 0, 1), Color4B(0, 0, 255, 255));
+        EXPECT_EQ(pixelUp(image.get(), 3, 1), Color4B(0, 255, 0, 255));
+        EXPECT_EQ(pixelUp(image.get(), 5, 1), clipping ? Color4B(0, 0, 0, 0) : Color4B(0, 255, 0, 255));
+    }
 }
 
 TEST_F(WidgetTest, TextsSizeToTheirUtf8Text) {
