@@ -1,0 +1,128 @@
+// The free-currency popup with the stand-in Java side: offers limited by the
+// stored counts while a video is ready, the video button, the music and the
+// video flag around a played video, and the analytics events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Items/FreeCurrencyLayer.h"
+#include "TessoFramework/Audio/RXAudioUtil.h"
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
+#include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
+#include "TessoFramework/Launch/ScreenMetrics.h"
+#include "TessoFramework/Layer/KeypadDispatchCenter.h"
+#include "TessoFramework/Util/GXHelper.h"
+#include "platform/audio/SimpleAudioEngine.h"
+#include "platform/files/FileUtils.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/UserDefault.h"
+#include "platform/ui/Button.h"
+#include "support/BridgeFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+namespace service = standin::service;
+
+class FreeCurrencyVideoTest : public jvmtest::BridgeTest {
+protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        engine::FileUtils::getInstance()->setResourceRoot(std::string(TESSO_SOURCE_DIR) + "/Resources/");
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        tessoFramework::SCREEN_SIZE = engine::Size(640, 960);
+        KeypadDispatchCenter::resetForTesting();
+        RXAudioUtil::destroyInstanceForTesting();
+        AnalyticsJNI::getInstance()->resetForTesting();
+        ASSERT_TRUE(side->createService(service::kAnalytics));
+        ASSERT_TRUE(side->initService(service::kAnalytics));
+        scene = runScene();
+        side->clearCalls();
+        RXAudioUtil::getInstance()->playBackGroundMusic("sounds/bgm.mp3");
+    }
+    void TearDown() override {
+        scene->removeAllChildren();
+        step();
+        RXAdsManager::destroyInstanceForTesting();
+        AnalyticsJNI::getInstance()->resetForTesting();
+        BridgeTest::TearDown();
+        KeypadDispatchCenter::resetForTesting();
+        RXAudioUtil::destroyInstanceForTesting();
+        tessoFramework::resetScreenMetrics();
+        engine::FileUtils::destroyInstance();
+    }
+    void videoReady(bool ready) { side->setAnswer(service::kQMUtils, "cpp_action_retstring#52", ready ? "1" : "0"); }
+    static void setCount(const char* key, int value) { engine::UserDefault::getInstance()->setIntegerForKey(key, value); }
+    Strings events() const {
+        Strings out;
+        for (const std::string& call : callsOf(service::kAnalytics))
+            if (call.rfind("sendEvent", 0) == 0) out.push_back(call);
+        return out;
+    }
+    static bool musicPlaying() { return engine::SimpleAudioEngine::getInstance()->isBackgroundMusicPlaying(); }
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(FreeCurrencyVideoTest, WithAVideoReadyEachOfferOpensUntilItsCountIsUsedUp) {
+    videoReady(true);
+    const struct {
+        CurrencyType kind;
+        const char* key;
+        int count;
+        bool opens;
+    } cases[] = {
+        {kCurrencyEnergy, "key_free_power_time", 0, true},
+        {kCurrencyEnergy, "key_free_power_time", 1, true},
+        {kCurrencyEnergy, "key_free_power_time", 2, false},
+        {kCurrencyGold, "key_free_gold_time", 0, true},
+        {kCurrencyGold, "key_free_gold_time", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.count));
+        setCount(c.key, c.count);
+        FreeCurrencyLayer* popup = FreeCurrencyLayer::show(scene, c.kind, nullptr);
+        EXPECT_EQ(popup != nullptr, c.opens);
+        if (popup) popup->removeFromParent();
+    }
+}
+
+TEST_F(FreeCurrencyVideoTest, OpeningAndARewardSendTheirEventsAndTheCountRisesAtOnce) {
+    videoReady(true);
+    FreeCurrencyLayer* popup = FreeCurrencyLayer::show(scene, kCurrencyGold, nullptr);
+    ASSERT_NE(popup, nullptr);
+    step();
+    EXPECT_EQ(events(), Strings{"sendEvent FreeCoin_Popup  "});
+    popup->onAdsRewarded(kAdsTypeRewardVideo, "main", 1, false);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("key_free_gold_time", 0), 1);
+    EXPECT_EQ(events(), (Strings{"sendEvent FreeCoin_Popup  ", "sendEvent FreeCoin_Get  "}));
+    EXPECT_EQ(FreeCurrencyLayer::show(scene, kCurrencyGold, nullptr), nullptr) << "the hub's next check offers no gold";
+}
+
+TEST_F(FreeCurrencyVideoTest, AStartedVideoPausesTheMusicAndFlagsTheVideoUntilItsResult) {
+    videoReady(true);
+    FreeCurrencyLayer* popup = FreeCurrencyLayer::show(scene, kCurrencyDiamond, nullptr);
+    ASSERT_NE(popup, nullptr);
+    step();
+    auto* button = dynamic_cast<engine::ui::Button*>(popup->getRootNode()->findByName("btn_free"));
+    ASSERT_NE(button, nullptr);
+    GXHelper::getInstance()->setPlayVideo(false);
+    popup->onButtonClick(button, engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_FALSE(musicPlaying());
+    EXPECT_TRUE(GXHelper::getInstance()->getPlayVideo());
+    popup->onAdsRewarded(kAdsTypeRewardVideo, "main", 1, true);
+    EXPECT_TRUE(musicPlaying());
+}
+
+TEST_F(FreeCurrencyVideoTest, ClosingBeforeTheVideoReportsResumesTheMusic) {
+    videoReady(true);
+    FreeCurrencyLayer* popup = FreeCurrencyLayer::show(scene, kCurrencyDiamond, nullptr);
+    ASSERT_NE(popup, nullptr);
+    step();
+    popup->onButtonClick(popup->getRootNode()->findByName("btn_free"), engine::ui::Widget::TouchEventType::ENDED);
+    ASSERT_FALSE(musicPlaying());
+    popup->close();
+    EXPECT_TRUE(musicPlaying());
+}
+
+}  // namespace

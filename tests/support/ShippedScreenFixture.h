@@ -1,0 +1,82 @@
+// Fixture for screens built from the shipped layouts and tables: a game test
+// reading Resources/ (layouts, skeletons, tables), a 640 x 960 screen, a
+// running scene, fresh back-key, notch, ads and audio singletons, and helpers
+// to tap a node by name and read the floating text tip on screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TessoFramework/AdaptScreenManager.h"
+#include "TessoFramework/Audio/RXAudioUtil.h"
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
+#include "TessoFramework/Launch/ScreenMetrics.h"
+#include "TessoFramework/Layer/KeypadDispatchCenter.h"
+#include "platform/audio/SimpleAudioEngine.h"
+#include "platform/files/FileUtils.h"
+#include "platform/graphics/GraphicsFiles.h"
+#include "platform/graphics/TextureCache.h"
+#include "platform/input/InputInjector.h"
+#include "platform/labels/Label.h"
+#include "support/GameFixture.h"
+
+namespace testsupport {
+
+class ShippedScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
+        engine::FileUtils::getInstance()->setResourceRoot(root);
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::TextureCache::destroyInstance();
+        engine::graphicsfiles::setResourceRoot(root);
+        tessoFramework::SCREEN_SIZE = engine::Size(640, 960);
+        KeypadDispatchCenter::resetForTesting();
+        KeypadDispatchCenter::getInstance()->setJavaBackSender([this] { ++javaBackCount; });
+        AdaptScreenManager::destroyInstanceForTesting();
+        RXAudioUtil::destroyInstanceForTesting();
+        scene = runScene();
+    }
+    void TearDown() override {
+        // Screens leave the stage while the ads facade and the director live.
+        if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->removeAllChildren();
+        step();
+        RXAdsManager::destroyInstanceForTesting();
+        GameTest::TearDown();
+        AdaptScreenManager::destroyInstanceForTesting();
+        KeypadDispatchCenter::resetForTesting();
+        RXAudioUtil::destroyInstanceForTesting();
+        engine::TextureCache::destroyInstance();
+        tessoFramework::resetScreenMetrics();
+        engine::FileUtils::destroyInstance();
+    }
+
+    // Taps the topmost visible node of that name and lets the frame deliver it.
+    bool tap(const std::string& name) {
+        const bool found = engine::InputInjector::tapNode(name);
+        step();
+        return found;
+    }
+    // The text of the floating tip on the running scene, "" when none shows.
+    std::string tipText() const {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child);
+            if (label && child->getLocalZOrder() == kTipZOrder) return label->getString();
+        }
+        return "";
+    }
+    size_t effectsPlayed(const std::string& path) const {
+        size_t n = 0;
+        for (const engine::AudioCall& call : engine::SimpleAudioEngine::getInstance()->calls())
+            if (call.name == "playEffect" && !call.args.empty() && call.args[0] == path) ++n;
+        return n;
+    }
+
+    static constexpr int kTipZOrder = 2147483647;
+    engine::Scene* scene = nullptr;
+    int javaBackCount = 0;
+};
+
+}  // namespace testsupport
