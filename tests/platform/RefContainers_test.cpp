@@ -68,7 +68,8 @@ TEST(RefVector, CopiesAndErasuresKeepTheCountsRight) {
     RefVector<Noted> other;
     other.pushBack(a);
     other = list;  // drops its own a, holds both of list's
-    other = other;
+    RefVector<Noted>& same = other;
+    other = same;  // assigning to itself changes nothing
     EXPECT_EQ(a->getReferenceCount(), 2u);
     EXPECT_EQ(list.front(), b);
     list.clear();
