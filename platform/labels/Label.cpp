@@ -6,7 +6,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/labels/TextDraw.h"
 #include "platform/labels/TextMetrics.h"
-#include "platform/labels/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace {
