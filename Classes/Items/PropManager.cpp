@@ -109,7 +109,9 @@ void PropManager::getPropsBySubChapterId(PropList& out, int stage, const std::ve
     std::vector<Prop*> rows;
     for (const auto& entry : _props) {
         Prop* prop = entry.second;
-        if (!prop->isStoreItem() || prop->getStoreChapterLimit() != stage) continue;
+        // A limit of -1 means "never in the store", even when the stage asked for is -1.
+        const int limit = prop->getStoreChapterLimit();
+        if (!prop->isStoreItem() || limit == -1 || limit != stage) continue;
         for (SORT sort : sorts)
             if (sort == prop->getSort()) rows.push_back(prop);
     }

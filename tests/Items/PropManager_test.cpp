@@ -80,6 +80,7 @@ TEST_F(PropManagerTest, StoreListsFollowTheStageLimit) {
     // Tops in the store: 104001 (limit 12, rarity 3), 104003 (limit 12, rarity 4), 104006 (limit 3,
     // approach 2), 104004 (limit 1 but activity only), 104002 (limit -1).
     const StoreCase cases[] = {
+        {-1, {}, {}},  // "never in the store" is no stage a caller can ask for
         {1, {}, {}},
         {3, {104006}, {104006}},
         {11, {104006}, {}},

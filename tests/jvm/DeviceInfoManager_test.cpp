@@ -55,6 +55,15 @@ TEST_F(DeviceInfoManagerTest, RegisteredObjectAnswersTheNotch) {
     EXPECT_EQ(side->calls(service::kDeviceInfo).size(), 3u);
 }
 
+TEST_F(DeviceInfoManagerTest, ANegativeHeightFromJavaIsLoggedAndReadAsNoNotch) {
+    registerService(service::kDeviceInfo);
+    side->setAnswer(service::kDeviceInfo, "getNotchHeight", "-80");
+    engine::LogCapture log;
+    // Taken as it came, it would push the top bars up off the screen.
+    EXPECT_EQ(DeviceInfoManager::getInstance()->getNotchHeight(), 0);
+    EXPECT_TRUE(log.contains("notch height -80"));
+}
+
 TEST_F(DeviceInfoManagerTest, WithoutTheNotchFlagTheHeightIsStillReachable) {
     engine::LogCapture log;
     EXPECT_EQ(registerService(variant::kDeviceInfoWithoutNotchFlag), "false");

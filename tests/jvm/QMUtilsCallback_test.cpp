@@ -228,3 +228,27 @@ TEST_F(QMUtilsCallbackTest, ChineseTextArrivesAsUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog answer that opens a second dialog, whose answer comes back while the first is still being
+// delivered: the second answer must reach its callback on a following tick, not wait for some other
+// answer to wake the timer.
+TEST_F(QMUtilsCallbackTest, AnAnswerArrivingWhileAnswersAreDeliveredIsDeliveredOnALaterTick) {
+    std::vector<Answer> answers;
+    QMUtils::showMessageYesNo("first", 1, [&](int code, const char* text) {
+        answers.push_back({code, text});
+        QMUtils::showMessageYesNo("second", 2, recordInto(answers));
+        javaCallback(2, "second answer", 3);
+        EXPECT_EQ(answers.size(), 1u) << "not during the delivery of the first";
+    });
+    javaCallback(1, "first answer", 3);
+    step();
+    ASSERT_EQ(answers.size(), 1u);
+    step(2);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].code, 2);
+    EXPECT_EQ(answers[1].text, "second answer");
+}
+
+}  // namespace

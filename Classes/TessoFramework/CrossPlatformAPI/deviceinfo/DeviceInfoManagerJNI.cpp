@@ -28,6 +28,11 @@ int DeviceInfoManagerJNI::getNotchHeight() {
     jniLog("JNI Call getNotchHeight!");
     const jint height = env->CallIntMethod(_service.javaObject(), getNotchHeightMethod);
     if (engine::jni::clearException(env, "YRDeviceInfoManager.getNotchHeight")) return 0;
+    if (height < 0) {
+        // A cut-out has no negative height: taken as it came, it would move the top bars up.
+        JNI_LOG("YRDeviceInfoManager answered the notch height %d; read as no notch", static_cast<int>(height));
+        return 0;
+    }
     return static_cast<int>(height);
 }
 

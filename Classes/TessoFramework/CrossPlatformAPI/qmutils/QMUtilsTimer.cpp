@@ -16,7 +16,12 @@ void QMUtilsTimer::start() {
                                                               0.0f, false, kOnTimerKey);
 }
 
-void QMUtilsTimer::onTimer(float) { QMUtils::deliverWaitingAnswers(); }
+void QMUtilsTimer::onTimer(float) {
+    QMUtils::deliverWaitingAnswers();
+    // An answer queued while these were delivered found this one-shot still firing, so its start()
+    // armed nothing: give it a tick of its own.
+    if (!qmutils::state().waitingAnswers.empty()) execute(0.0f, [this](float dt) { onTimer(dt); });
+}
 
 void QMUtilsTimer::delayExecute(float seconds, const std::function<void(float)>& callback) {
     qmutils::timer()->execute(seconds, callback);
