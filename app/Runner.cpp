@@ -20,6 +20,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/GLView.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Scene.h"
 
 namespace runner {
@@ -227,6 +228,9 @@ int Runner::run() {
         }
         rc = playScript(file, _options.scriptPath);
     }
+    // Commands between frames (a shot, a capture) leave autoreleased objects
+    // that only the next frame would release: release them before leaving.
+    engine::AutoreleasePool::instance().drain();
     return rc;
 }
 

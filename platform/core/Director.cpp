@@ -117,9 +117,12 @@ void Director::popScene() {
 void Director::popToRootScene() {
     if (_sceneStack.size() <= 1) return;
     while (_sceneStack.size() > 1) {
+        // Covered scenes exited when they were covered; each still gets its
+        // cleanup before the stack lets it go. The running one is cleaned up
+        // when the switch takes effect.
         Scene* top = _sceneStack.back();
-        if (top != _runningScene && top->isRunning()) {
-            top->onExit();
+        if (top != _runningScene) {
+            if (top->isRunning()) top->onExit();
             top->cleanup();
         }
         _sceneStack.erase(_sceneStack.size() - 1);

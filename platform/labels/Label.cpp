@@ -6,7 +6,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/labels/TextDraw.h"
 #include "platform/labels/TextMetrics.h"
-#include "platform/labels/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -24,14 +24,22 @@ bool fontExists(const std::string& fontFile) {
 
 Label* Label::create() { return createAutoreleased<Label>(); }
 
+namespace {
+// A label with its font size, box and alignment; the caller sets the font.
+Label* createSized(float fontSize, const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    Label* label = Label::create();
+    if (!label) return nullptr;
+    label->setFontSize(fontSize);
+    label->setDimensions(dimensions.width, dimensions.height);
+    label->setAlignment(hAlignment, vAlignment);
+    return label;
+}
+}  // namespace
+
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    Label* label = create();
+    Label* label = createSized(fontSize, dimensions, hAlignment, vAlignment);
     if (!label) return nullptr;
-    label->_fontSize = fontSize;
-    label->_dimensions = dimensions;
-    label->_hAlignment = hAlignment;
-    label->_vAlignment = vAlignment;
     label->setFontFile(fontFile);
     label->setString(text);
     return label;
@@ -39,12 +47,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    Label* label = create();
+    Label* label = createSized(fontSize, dimensions, hAlignment, vAlignment);
     if (!label) return nullptr;
-    label->_fontSize = fontSize;
-    label->_dimensions = dimensions;
-    label->_hAlignment = hAlignment;
-    label->_vAlignment = vAlignment;
     label->setSystemFontName(fontName);
     label->setString(text);
     return label;

@@ -3,7 +3,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/TextureCache.h"
 #include "platform/labels/Label.h"
-#include "platform/labels/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "platform/graphics/Renderer.h"
 #include "platform/labels/TextMetrics.h"
-#include "platform/labels/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace textdraw {

@@ -1,6 +1,6 @@
 #include "platform/ui/TextField.h"
 
-#include "platform/labels/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace engine {
 namespace ui {

@@ -12,6 +12,7 @@
 #include "Popups/CongratulationLayer.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Util/GXHelper.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
@@ -203,6 +204,20 @@ TEST_F(FreeCurrencyLayerTest, WithoutAVideoTheFreeButtonPausesNothingAndFlagsNot
     popup->onButtonClick(find(popup, "btn_free"), engine::ui::Widget::TouchEventType::ENDED);
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
     EXPECT_FALSE(GXHelper::getInstance()->getPlayVideo());
+}
+
+TEST_F(FreeCurrencyLayerTest, WithoutItsLayoutFileItStillTakesOverAndGivesTheListBackOnClose) {
+    engine::FileUtils::getInstance()->setResourceRoot(tempDir());
+    FreeCurrencyLayer* popup = open(kCurrencyDiamond);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<FreeCurrencyLayer> held(popup);
+    EXPECT_EQ(popup->getRootNode(), nullptr);
+    EXPECT_EQ(ads->getStoredDelegates(), std::vector<YRAdsDelegate*>{popup});
+    popup->onAdsLoaded(kAdsTypeRewardVideo);
+    popup->close();
+    EXPECT_EQ(popup->getParent(), nullptr) << "no out clip to wait for";
+    EXPECT_EQ(ads->getStoredDelegates(), sorted(before()));
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Items/LevelUpgradeLayer.h"
 #include "Popups/CongratulationLayer.h"
 #include "platform/layout/ActionTimeline.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/storage/UserDefault.h"
@@ -111,6 +112,37 @@ TEST_F(LevelUpgradeLayerTest, AnEmptyCloseFunctionStillRemovesThePopup) {
     popup->close();
     ASSERT_NE(reward(), nullptr);
     reward()->close();
+    EXPECT_EQ(popup->getParent(), nullptr);
+}
+
+TEST_F(LevelUpgradeLayerTest, ALevelBeyondTheTableStillShowsTheStepAndRewards) {
+    engine::UserDefault::getInstance()->setIntegerForKey("key_current_level", 61);  // the table ends at 60
+    LevelUpgradeLayer* popup = show();
+    engine::RefPtr<LevelUpgradeLayer> held(popup);
+    EXPECT_EQ(popup->getLevelRow(), nullptr);
+    engine::Node* root = popup->getRootNode();
+    EXPECT_EQ(textOf(root, "txt_lv1", "AtlasLabel_2"), "60");
+    EXPECT_EQ(textOf(root, "txt_lv2", "AtlasLabel_2"), "61");
+    EXPECT_EQ(textOf(root, "bg_1", "txt_up2"), "120");
+    EXPECT_EQ(Energy::getInstance()->getEnergyLimitValue(), 120);
+    popup->close();
+    ASSERT_NE(reward(), nullptr);
+    reward()->close();
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(LevelUpgradeLayerTest, WithoutItsLayoutFileTheCapIsStoredAndTheRewardStillComes) {
+    LevelManager::getInstance()->getLevelData(5);  // the table is read before the files go
+    engine::FileUtils::getInstance()->setResourceRoot(tempDir());
+    LevelUpgradeLayer* popup = show();
+    engine::RefPtr<LevelUpgradeLayer> held(popup);
+    EXPECT_EQ(popup->getRootNode(), nullptr);
+    EXPECT_EQ(Energy::getInstance()->getEnergyLimitValue(), 64);
+    popup->close();
+    ASSERT_NE(reward(), nullptr);
+    reward()->close();
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "Welfare/FreeStoreLayer.h"
 #include "platform/core/Director.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -192,6 +193,29 @@ TEST_F(VirtualCurrencyLayerTest, GoldExchangeSpendsTenDiamondsForThreeThousandGo
     EXPECT_EQ(amountOf(bar, "btn_diamond"), "40");
 }
 
+TEST_F(VirtualCurrencyLayerTest, GoldExchangeRefusalsAtItsOwnPriceOnlyShowTheTip) {
+    const struct {
+        int diamonds;
+        int chances;
+        std::string tip;
+    } cases[] = {{9, 3, "钻石不够哦"}, {10, 0, "明日再来哦"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.diamonds) + " diamonds, " + std::to_string(c.chances) + " left");
+        addBar(12);
+        Diamond::getInstance()->setDiamond(c.diamonds);
+        Gold::getInstance()->replaceConverChance();
+        Gold::getInstance()->updateConvertChance(c.chances - 3);
+        ASSERT_TRUE(tap("btn_gold"));
+        confirmExchange();
+        EXPECT_EQ(tipText(), c.tip);
+        EXPECT_EQ(Diamond::getInstance()->getDiamond(), c.diamonds);
+        EXPECT_EQ(Gold::getInstance()->getGold(), 1000);
+        EXPECT_EQ(Gold::getInstance()->getConvertChance(), c.chances);
+        step(150);
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(VirtualCurrencyLayerTest, CancellingTheExchangeChangesNothing) {
     addBar(12);
     ASSERT_TRUE(tap("btn_gold"));
@@ -327,6 +351,19 @@ TEST_F(VirtualCurrencyLayerTest, ACurrencyWithoutAPanelChangesWithoutAnimation) 
     bar->addVirtualCurrencyFoodWithAction(7, engine::Vec2(320, 480));
     EXPECT_EQ(Food::getInstance()->getFood(), 17);
     EXPECT_EQ(bar->getChildrenCount(), before);
+}
+
+TEST_F(VirtualCurrencyLayerTest, WithoutItsLayoutFileTheBarIsStillMadeAndGrantsStillReachTheStores) {
+    engine::FileUtils::getInstance()->setResourceRoot(tempDir());
+    VirtualCurrencyLayer* bar = addBar(28);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getRootNode(), nullptr);
+    EXPECT_EQ(bar->getPanel("btn_diamond"), nullptr);
+    bar->addVirtualCurrencyDiamondWithAction(12, engine::Vec2(320, 480));
+    Gold::getInstance()->updateGold(5);
+    step(120);
+    EXPECT_EQ(Diamond::getInstance()->getDiamond(), 62);
+    EXPECT_EQ(Gold::getInstance()->getGold(), 1005);
 }
 
 }  // namespace

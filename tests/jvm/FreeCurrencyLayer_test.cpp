@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Items/CurrencyStores.h"
 #include "Items/FreeCurrencyLayer.h"
+#include "Popups/CongratulationLayer.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
@@ -14,11 +16,14 @@
 #include "TessoFramework/Layer/KeypadDispatchCenter.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/audio/SimpleAudioEngine.h"
+#include "platform/core/Clock.h"
 #include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/BridgeFixture.h"
+#include "support/VideoScreenFixture.h"
 
 namespace {
 
@@ -123,6 +128,109 @@ TEST_F(FreeCurrencyVideoTest, ClosingBeforeTheVideoReportsResumesTheMusic) {
     ASSERT_FALSE(musicPlaying());
     popup->close();
     EXPECT_TRUE(musicPlaying());
+}
+
+// The video button and a video played to its end through the stand-in, on the shipped layout.
+class FreeCurrencyButtonTest : public jvmtest::VideoScreenTest {
+protected:
+    FreeCurrencyLayer* open(CurrencyType kind) {
+        FreeCurrencyLayer* popup = FreeCurrencyLayer::show(scene, kind, nullptr);
+        if (popup) step();
+        return popup;
+    }
+    // "enabled", "disabled", with the caption that shows: "free" or "prepare".
+    static std::string buttonState(FreeCurrencyLayer* popup) {
+        auto* button = dynamic_cast<engine::ui::Button*>(popup->getRootNode()->findByName("btn_free"));
+        if (!button) return "<no button>";
+        std::string state = button->isEnabled() ? "enabled" : "disabled";
+        if (button->findByName("Text_free")->isVisible()) state += " free";
+        if (button->findByName("txt_prepare")->isVisible()) state += " prepare";
+        return state;
+    }
+    static CongratulationLayer* rewardIn(engine::Node* popup) {
+        for (engine::Node* child : popup->getChildren())
+            if (auto* found = dynamic_cast<CongratulationLayer*>(child)) return found;
+        return nullptr;
+    }
+};
+
+TEST_F(FreeCurrencyButtonTest, TheVideoButtonIsEnabledOnlyWithTheNetworkUpAndAVideoReady) {
+    const struct {
+        bool network, video;
+        const char* state;
+    } cases[] = {
+        {true, true, "enabled free"},
+        {false, true, "disabled prepare"},
+        {true, false, "disabled prepare"},
+        {false, false, "disabled prepare"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("network ") + (c.network ? "up" : "down") + ", video " + (c.video ? "ready" : "not"));
+        networkUp(c.network);
+        videoReady(c.video);
+        FreeCurrencyLayer* popup = open(kCurrencyDiamond);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(buttonState(popup), c.state);
+        GXHelper::getInstance()->setPlayVideo(false);
+        tap("btn_free");
+        EXPECT_EQ(musicPlaying(), !c.network || !c.video) << "only an enabled button plays a video";
+        popup->removeFromParent();
+        step();
+        RXAudioUtil::getInstance()->resumeBackgroundMusic();
+        engine::wallclock::advanceMillis(3000);  // past the bridge's debounce of plays
+    }
+}
+
+TEST_F(FreeCurrencyButtonTest, WhileOpenTheButtonFollowsTheFacadesReadinessReports) {
+    videoReady(false);
+    FreeCurrencyLayer* popup = open(kCurrencyDiamond);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(buttonState(popup), "disabled prepare");
+    videoReady(true);
+    popup->onAdsLoaded(kAdsTypeIgnored);
+    EXPECT_EQ(buttonState(popup), "disabled prepare") << "kind 3568 is not a reward video report";
+    step(60);  // the facade's poll: a video is ready
+    EXPECT_EQ(buttonState(popup), "enabled free");
+    networkUp(false);
+    step(60);
+    EXPECT_EQ(buttonState(popup), "disabled prepare");
+}
+
+TEST_F(FreeCurrencyButtonTest, AGoldVideoPlayedToItsEndOrSkippedThroughTheFacade) {
+    const struct {
+        const char* outcome;
+        bool rewarded;
+    } cases[] = {{"watched", true}, {"skipped", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        engine::UserDefault::getInstance()->setIntegerForKey("key_free_gold_time", 0);
+        Gold::getInstance()->setGold(1000);
+        FreeCurrencyLayer* popup = open(kCurrencyGold);
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<FreeCurrencyLayer> held(popup);
+        nextVideo(c.outcome);
+        engine::SimpleAudioEngine::getInstance()->clearCalls();
+        ASSERT_TRUE(tap("btn_free"));
+        EXPECT_FALSE(musicPlaying());
+        finishVideo();
+        EXPECT_TRUE(musicPlaying()) << "the result resumes the music either way";
+        EXPECT_EQ(effectsPlayed("sounds/got.mp3"), 1u);
+        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("key_free_gold_time", 0), c.rewarded ? 1 : 0);
+        CongratulationLayer* reward = rewardIn(popup);
+        EXPECT_EQ(reward != nullptr, c.rewarded);
+        if (reward) {
+            EXPECT_EQ(Gold::getInstance()->getGold(), 1000) << "the reward popup grants on closing";
+            videoReady(false);
+            reward->close();
+            EXPECT_EQ(Gold::getInstance()->getGold(), 1600);
+            EXPECT_EQ(buttonState(popup), "disabled prepare") << "closing the reward refreshes the button";
+            videoReady(true);
+        }
+        popup->close();
+        step(30);
+        EXPECT_EQ(popup->getParent(), nullptr);
+        engine::wallclock::advanceMillis(3000);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,29 @@ TEST_F(DirectorScenes, PushCoversWithoutCleanupAndPopEntersTheCoveredSceneAgain)
     EXPECT_EQ(j, (Journal{"b:exitDidStart", "b:exit", "b:cleanup", "a:enter", "a:enterDidFinish", "b:destroyed"}));
 }
 
+TEST_F(DirectorScenes, PopToTheRootCleansUpEveryCoveringSceneAndEntersTheRootAgain) {
+    auto& j = journal;
+    director()->runWithScene(RecordingScene::create("a", &j));
+    step();
+    director()->pushScene(RecordingScene::create("b", &j));
+    step();
+    director()->pushScene(RecordingScene::create("c", &j));
+    step();
+    j.clear();
+    director()->popToRootScene();
+    step();
+    // The covered "b" had exited when "c" was pushed over it: it is only cleaned up.
+    EXPECT_EQ(j, (Journal{"b:cleanup", "b:destroyed", "c:exitDidStart", "c:exit", "c:cleanup", "a:enter",
+                          "a:enterDidFinish", "c:destroyed"}));
+    EXPECT_EQ(director()->getRunningScene()->getName(), "a");
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+    j.clear();
+    director()->popToRootScene();  // already at the root: nothing happens
+    step();
+    EXPECT_TRUE(j.empty());
+    EXPECT_FALSE(director()->isEnded());
+}
+
 TEST_F(DirectorScenes, PoppingTheLastSceneEndsTheGame) {
     runScene();
     director()->popScene();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/graphics/LayerColor.h"
 #include "platform/input/InputInjector.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 using namespace engine;
@@ -190,6 +192,38 @@ TEST_F(WidgetTest, CheckBoxTogglesAfterTheEndedPhase) {
     EXPECT_EQ(order.size(), 4u);
 }
 
+TEST_F(WidgetTest, DraggingASliderSetsItsPercentWithinTheMaximumAndReportsEachChange) {
+    ui::Slider* slider = ui::Slider::create("graphics/quad2x2.png", "graphics/rgb3x1.png");
+    ASSERT_NE(slider, nullptr);
+    slider->setContentSize(Size(200, 20));
+    slider->setPosition(200, 100);  // spans x 100..300
+    slider->setMaxPercent(50);
+    scene->addChild(slider);
+    std::vector<int> reported;
+    slider->addEventListener([&](Ref* sender, ui::Slider::EventType type) {
+        EXPECT_EQ(sender, slider);
+        EXPECT_EQ(type, ui::Slider::EventType::ON_PERCENTAGE_CHANGED);
+        reported.push_back(slider->getPercent());
+    });
+    // A press at a quarter of the bar sets a quarter of the maximum.
+    const int id = InputInjector::touchBegan({150, 100});
+    EXPECT_EQ(slider->getPercent(), 13);
+    InputInjector::touchMoved(id, {150, 100});  // no change, no report
+    InputInjector::touchMoved(id, {250, 100});
+    // Past the end of the bar the finger still drags: the percent stops at the maximum.
+    InputInjector::touchMoved(id, {400, 100});
+    InputInjector::touchMoved(id, {500, 100});
+    InputInjector::touchEnded(id, {500, 100});
+    EXPECT_EQ(slider->getPercent(), 50);
+    EXPECT_EQ(reported, (std::vector<int>{13, 38, 50}));
+    // Set from code it stays within the range and reports nothing.
+    slider->setPercent(80);
+    EXPECT_EQ(slider->getPercent(), 50);
+    slider->setPercent(-5);
+    EXPECT_EQ(slider->getPercent(), 0);
+    EXPECT_EQ(reported.size(), 3u);
+}
+
 TEST_F(WidgetTest, ButtonShowsItsPressedPictureAndZoomsWhileHeld) {
     ui::Button* button = ui::Button::create("graphics/quad2x2.png", "graphics/rgb3x1.png");
     ASSERT_NE(button, nullptr);
@@ -247,6 +281,25 @@ TEST_F(WidgetTest, ClippingPanelHidesAndRefusesTouchesOutsideIt) {
     EXPECT_TRUE(button->onTouchBegan({75, 50}));
     button->onTouchCancelled({75, 50});
     EXPECT_FALSE(button->onTouchBegan({125, 50}));
+}
+
+TEST_F(WidgetTest, APanelDrawsItsBackgroundColourAndClipsWhatSticksOut) {
+    for (bool clipping : {true, false}) {
+        SCOPED_TRACE(clipping);
+        ui::Layout* panel = ui::Layout::create();
+        panel->setAnchorPoint(Vec2::ZERO);
+        panel->setContentSize(Size(4, 4));
+        panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
+        panel->setBackGroundColor(Color3B(0, 0, 255));
+        panel->setClippingEnabled(clipping);
+        LayerColor* child = LayerColor::create(Color4B(0, 255, 0, 255), 4, 4);
+        child->setPosition(2, 0);  // its right half lies outside the panel
+        panel->addChild(child);
+        auto image = render(panel, 8, 4);
+        EXPECT_EQ(pixelUp(image.get(), 0, 1), Color4B(0, 0, 255, 255));
+        EXPECT_EQ(pixelUp(image.get(), 3, 1), Color4B(0, 255, 0, 255));
+        EXPECT_EQ(pixelUp(image.get(), 5, 1), clipping ? Color4B(0, 0, 0, 0) : Color4B(0, 255, 0, 255));
+    }
 }
 
 TEST_F(WidgetTest, TextsSizeToTheirUtf8Text) {

@@ -1,0 +1,129 @@
+// The level-up popup's video bonus with the stand-in Java side playing the video: the reward
+// popup's 10 diamonds come at once when the video is watched to its end, never for a skipped one,
+// and the 20 energy still come when the reward popup closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Items/CurrencyStores.h"
+#include "Items/Energy.h"
+#include "Items/LevelManager.h"
+#include "Items/LevelUpgradeLayer.h"
+#include "Items/VirtualCurrencyLayer.h"
+#include "Popups/CongratulationLayer.h"
+#include "TessoFramework/Util/GXHelper.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/UserDefault.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Text.h"
+#include "support/VideoScreenFixture.h"
+
+namespace {
+
+class LevelUpgradeVideoTest : public jvmtest::VideoScreenTest {
+protected:
+    void SetUp() override {
+        VideoScreenTest::SetUp();
+        if (HasFatalFailure()) return;
+        LevelManager::getInstance()->loadData();
+        engine::UserDefault::getInstance()->setIntegerForKey("key_current_level", 5);
+        bar = VirtualCurrencyLayer::create(28);
+        scene->addChild(bar);
+        levelUp();
+    }
+    // Shows the level-up popup and taps it away, which opens the reward popup.
+    void levelUp() {
+        popup = LevelUpgradeLayer::showInNode(scene, [this] { ++closes; });
+        ASSERT_NE(popup, nullptr);
+        step();
+        ASSERT_TRUE(tap("bg"));
+        reward = rewardPopup();
+        ASSERT_NE(reward, nullptr);
+        GXHelper::getInstance()->setPlayVideo(false);
+    }
+    CongratulationLayer* rewardPopup() const {
+        for (engine::Node* child : scene->getChildren())
+            if (auto* found = dynamic_cast<CongratulationLayer*>(child)) return found;
+        return nullptr;
+    }
+    engine::Node* videoButton() const { return reward->findByName("btn_video"); }
+    std::string diamondsShown() const {
+        auto* text = dynamic_cast<engine::ui::Text*>(bar->getPanel("btn_diamond")->findByName("txt_1"));
+        return text ? text->getString() : "<none>";
+    }
+    static int diamonds() { return Diamond::getInstance()->getDiamond(); }
+
+    VirtualCurrencyLayer* bar = nullptr;
+    LevelUpgradeLayer* popup = nullptr;
+    CongratulationLayer* reward = nullptr;
+    int closes = 0;
+};
+
+TEST_F(LevelUpgradeVideoTest, TheVideoBonusPaysAtOnceOnlyForAWatchedVideoAndClosingStillGivesTheEnergy) {
+    const struct {
+        const char* outcome;
+        int diamondsAfterVideo;
+        bool offerStays;
+    } cases[] = {
+        {"watched", 60, false},
+        {"skipped", 50, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        if (!rewardPopup()) levelUp();  // the previous case closed it
+        ASSERT_FALSE(HasFatalFailure());
+        engine::RefPtr<LevelUpgradeLayer> heldPopup(popup);
+        engine::RefPtr<CongratulationLayer> heldReward(reward);
+        Diamond::getInstance()->setDiamond(50);
+        Energy::getInstance()->updateEnergy(60 - Energy::getInstance()->getEnergyValue(), true);
+        nextVideo(c.outcome);
+        ASSERT_NE(videoButton(), nullptr);
+        ASSERT_TRUE(tap("btn_video"));
+        EXPECT_TRUE(GXHelper::getInstance()->getPlayVideo()) << "a video was started";
+        EXPECT_EQ(diamonds(), 50) << "nothing before the video reports";
+        finishVideo();
+        EXPECT_EQ(diamonds(), c.diamondsAfterVideo) << "granted with the reward popup still open";
+        EXPECT_EQ(diamondsShown(), std::to_string(c.diamondsAfterVideo));
+        EXPECT_EQ(reward->getParent(), scene);
+        EXPECT_EQ(videoButton()->isVisible(), c.offerStays);
+        EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60);
+
+        reward->close();
+        EXPECT_EQ(diamonds(), c.diamondsAfterVideo) << "closing grants no diamonds of its own";
+        EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
+        EXPECT_EQ(popup->getParent(), nullptr);
+        engine::wallclock::advanceMillis(3000);  // past the bridge's debounce of plays
+    }
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(LevelUpgradeVideoTest, AfterASkippedVideoTheOfferCanBeWatchedAgainAndPaysOnce) {
+    nextVideo("skipped");
+    ASSERT_TRUE(tap("btn_video"));
+    finishVideo();
+    ASSERT_EQ(diamonds(), 50);
+    engine::wallclock::advanceMillis(3000);
+    nextVideo("watched");
+    ASSERT_TRUE(tap("btn_video"));
+    finishVideo();
+    EXPECT_EQ(diamonds(), 60);
+    // A later video of another screen ends while the popup is still up: it pays nothing here.
+    engine::wallclock::advanceMillis(3000);
+    ASSERT_TRUE(RXAdsManager::getInstance()->showRewardAds("main"));
+    finishVideo();
+    EXPECT_EQ(diamonds(), 60);
+}
+
+TEST_F(LevelUpgradeVideoTest, WithNoVideoReadyTheBonusStartsNothingAndPaysNothing) {
+    videoReady(false);
+    ASSERT_TRUE(tap("btn_video"));
+    EXPECT_FALSE(GXHelper::getInstance()->getPlayVideo());
+    finishVideo();
+    EXPECT_EQ(diamonds(), 50);
+    reward->close();
+    EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
+}
+
+}  // namespace
