@@ -296,6 +296,10 @@ bool readTimelineInto(const Value& v, TimelineData& data, std::string& error) {
                 cf.fail("a clip needs 'name', 'start' and 'end'");
             else if (!frameOk(clip.start) || clip.end < clip.start || !frameOk(clip.end))
                 cf.fail("clip '" + clip.name + "' needs 0 <= start <= end");
+            else if (std::any_of(data.clips.begin(), data.clips.end(),
+                                 [&clip](const TimelineClip& c) { return c.name == clip.name; }))
+                // play() finds a clip by name, so a second one could never play.
+                cf.fail("clip '" + clip.name + "' is given twice");
             if (!error.empty()) break;
             lastFrame = std::max(lastFrame, clip.end);
             data.clips.push_back(clip);

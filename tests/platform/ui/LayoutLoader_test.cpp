@@ -228,6 +228,8 @@ TEST_F(LayoutLoaderTest, BadTimelinesAreLoggedAndGiveNone) {
         {R"({"timeline": {"fps": 0}})", "'fps' must be above 0"},
         {R"({"timeline": {"clips": [{"name": "in", "start": 10, "end": 5}]}})", "start <= end"},
         {R"({"timeline": {"clips": [{"name": "in"}]}})", "needs 'name', 'start' and 'end'"},
+        {R"({"timeline": {"clips": [{"name": "in", "start": 0, "end": 9}, {"name": "in", "start": 0, "end": 4}]}})",
+         "clip 'in' is given twice"},
         {R"({"timeline": {"duration": 5, "clips": [{"name": "in", "start": 0, "end": 9}]}})", "past 'duration'"},
         {R"({"timeline": {"events": [{"frame": -1, "name": "x"}]}})", "frame event needs"},
         {R"({"timeline": {"tracks": [{"node": "a", "property": "size", "frames": []}]}})", "'property'"},
