@@ -135,6 +135,10 @@ private:
 
     void layoutPlain(int count);
     void layoutPerCellSize(int count);
+    // The cells kept under the current key when they are `count`, as a copy
+    // (a fill callback that touches the kept lists cannot pull them away);
+    // otherwise none, and cells kept under the key for another count go.
+    engine::RefVector<engine::Node> reusableCells(int count);
     // Cell i (1-based) kept under the current key, or null.
     engine::Node* keptCell(int index) const;
     // A new cell from the cell file with its "default" clip started; null

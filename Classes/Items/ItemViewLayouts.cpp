@@ -39,16 +39,20 @@ void ItemView::setInner(const engine::Size& size) {
     _innerSize = size;
 }
 
-void ItemView::layoutPlain(int count) {
-    // Another count under the key rebuilds its cells.
+engine::RefVector<engine::Node> ItemView::reusableCells(int count) {
     auto entry = _cellsByKey.find(_currentKey);
-    if (entry != _cellsByKey.end() && entry->second.size() != static_cast<size_t>(count)) {
+    if (entry == _cellsByKey.end()) return {};
+    // Another count under the key rebuilds its cells.
+    if (entry->second.size() != static_cast<size_t>(count)) {
         _cellsByKey.erase(entry);
-        entry = _cellsByKey.end();
+        return {};
     }
-    const bool reuse = entry != _cellsByKey.end();
-    // A copy, so a fill callback that touches the map cannot pull cells away.
-    const engine::RefVector<engine::Node> kept = reuse ? entry->second : engine::RefVector<engine::Node>();
+    return entry->second;
+}
+
+void ItemView::layoutPlain(int count) {
+    const engine::RefVector<engine::Node> kept = reusableCells(count);
+    const bool reuse = !kept.empty();
     engine::Node* content = getContent();
     // The key laid out again over its own cells: they stay where they are
     // (taking 300 cells off the stage and back costs more than the rest).
@@ -93,13 +97,8 @@ void ItemView::layoutPlain(int count) {
 }
 
 void ItemView::layoutPerCellSize(int count) {
-    auto entry = _cellsByKey.find(_currentKey);
-    if (entry != _cellsByKey.end() && entry->second.size() != static_cast<size_t>(count)) {
-        _cellsByKey.erase(entry);
-        entry = _cellsByKey.end();
-    }
-    const bool reuse = entry != _cellsByKey.end();
-    const engine::RefVector<engine::Node> kept = reuse ? entry->second : engine::RefVector<engine::Node>();
+    const engine::RefVector<engine::Node> kept = reusableCells(count);
+    const bool reuse = !kept.empty();
     engine::Node* content = getContent();
     content->removeAllChildren();
 
