@@ -224,7 +224,13 @@ void VirtualCurrencyLayer::onEnter() {
 }
 
 void VirtualCurrencyLayer::onExit() {
-    AdaptScreenManager::getInstance()->popNodeNeedAdapt(this);
+    // The bar registers at every entry (a screen pushed over it and popped
+    // again): it gives the notch move back on leaving, or each return would
+    // move it down once more.
+    AdaptScreenManager* adapt = AdaptScreenManager::getInstance();
+    const engine::Vec2 moved = adapt->getAppliedOffset(this);
+    adapt->popNodeNeedAdapt(this);
+    setPosition(getPosition() - moved);
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     for (const char* notice : kNotices) centre->removeObserver(this, notice);
     StudioLayer::onExit();

@@ -33,11 +33,17 @@ void AdaptScreenManager::pushNodeNeedAdapt(engine::Node* node) {
     if (!node) return;
     const intptr_t key = reinterpret_cast<intptr_t>(node);
     if (_nodes.count(key)) return;
-    _nodes.emplace(key, Entry{engine::RefPtr<engine::Node>(node), node->getPosition()});
+    Entry& entry = _nodes.emplace(key, Entry{engine::RefPtr<engine::Node>(node), node->getPosition(), {}}).first->second;
     if (!_notchObtained) return;
     const int height = DeviceInfoManager::getInstance()->getNotchHeight();
     engine::log("pushNodeNeedAdapt------------->%ld------------->h:%d", static_cast<long>(_nodes.size()), height);
-    node->setPosition(node->getPosition() + notchOffset(height));
+    entry.applied = notchOffset(height);
+    node->setPosition(node->getPosition() + entry.applied);
+}
+
+engine::Vec2 AdaptScreenManager::getAppliedOffset(engine::Node* node) const {
+    auto it = _nodes.find(reinterpret_cast<intptr_t>(node));
+    return it == _nodes.end() ? engine::Vec2() : it->second.applied;
 }
 
 void AdaptScreenManager::popNodeNeedAdapt(engine::Node* node) {
@@ -50,5 +56,8 @@ void AdaptScreenManager::onNotchHeightObtained() {
     engine::log("onNotchHeightObtained------------->%ld------------->h:%d", static_cast<long>(_nodes.size()), height);
     // From the registered positions, so a repeated report does not move a node twice.
     const engine::Vec2 offset = notchOffset(height);
-    for (auto& [key, entry] : _nodes) entry.node->setPosition(entry.registeredPosition + offset);
+    for (auto& [key, entry] : _nodes) {
+        entry.applied = offset;
+        entry.node->setPosition(entry.registeredPosition + offset);
+    }
 }

@@ -22,6 +22,10 @@ public:
     void pushNodeNeedAdapt(engine::Node* node);
     // Unregisters the node where it stands.
     void popNodeNeedAdapt(engine::Node* node);
+    // How far the registry has moved the registered node (zero when not moved or not registered). A
+    // node that registers at every entry takes this back when it leaves, so it is moved once, not once
+    // per entry.
+    engine::Vec2 getAppliedOffset(engine::Node* node) const;
     // The notch report: every registered node goes to its registered position moved by the notch.
     void onNotchHeightObtained();
 
@@ -34,6 +38,7 @@ private:
     struct Entry {
         engine::RefPtr<engine::Node> node;
         engine::Vec2 registeredPosition;
+        engine::Vec2 applied;
     };
     std::map<intptr_t, Entry> _nodes;  // by the node's address, which a retained node keeps
     bool _notchObtained = false;

@@ -2,11 +2,13 @@
 // times DESIGN_SCALE once, whether registered before or after the report, and only while registered.
 #include <gtest/gtest.h>
 
+#include "Items/VirtualCurrencyLayer.h"
 #include "TessoFramework/AdaptScreenManager.h"
 #include "TessoFramework/CrossPlatformAPI/deviceinfo/DeviceInfoManagerJNI.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "java/host/JavaSide.h"
 #include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/JavaSideFixture.h"
 
@@ -125,6 +127,32 @@ TEST_F(AdaptScreenManagerTest, ZeroNotchMovesNothing) {
     adapt->pushNodeNeedAdapt(node);
     reportNotch();
     EXPECT_FLOAT_EQ(node->getPositionY(), 1100.0f);
+}
+
+TEST_F(AdaptScreenManagerTest, ACurrencyBarThatComesBackIsMovedOnce) {
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(TESSO_SOURCE_DIR) + "/Resources/");
+    AdaptScreenManager* adapt = manager(false);
+    engine::RefPtr<VirtualCurrencyLayer> bar(VirtualCurrencyLayer::create(12));
+    ASSERT_NE(bar.get(), nullptr);
+    bar->setPosition(320, 1100);
+    scene->addChild(bar.get());
+    reportNotch();
+    EXPECT_FLOAT_EQ(bar->getPositionY(), 965.0f);
+    // Off the stage and back, as under a screen pushed over it and popped.
+    for (int round = 0; round < 2; ++round) {
+        bar->removeFromParent();
+        EXPECT_FLOAT_EQ(bar->getPositionY(), 1100.0f);
+        scene->addChild(bar.get());
+        EXPECT_FLOAT_EQ(bar->getPositionY(), 965.0f);
+    }
+    // A report while it is off the stage does not reach it; the next entry moves it once.
+    bar->removeFromParent();
+    reportNotch();
+    scene->addChild(bar.get());
+    EXPECT_FLOAT_EQ(bar->getPositionY(), 965.0f);
+    EXPECT_EQ(adapt->getAppliedOffset(bar.get()).y, 965.0f - 1100.0f);
+    bar->removeFromParent();
+    EXPECT_EQ(adapt->getAppliedOffset(bar.get()).y, 0.0f);
 }
 
 }  // namespace
