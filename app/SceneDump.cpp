@@ -15,7 +15,7 @@ void dumpNode(engine::Node* node, int depth, std::ostringstream& out) {
                                 node->getContentSize().width, node->getContentSize().height);
     if (!node->isVisible()) out << " hidden";
     out << "\n";
-    for (engine::Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
+    for (engine::Node* child : node->getOwnChildren()) dumpNode(child, depth + 1, out);
 }
 }  // namespace
 

@@ -33,7 +33,9 @@ engine::Node* ItemCellFactory::makeCell(const std::string& clip) {
         _readable = false;
         return nullptr;
     }
-    GXHelper::getInstance()->layoutNodeCSB(cell);
+    GXHelper* helper = GXHelper::getInstance();
+    if (_sizing == Sizing::VISIBLE) helper->layoutCSB(cell, "");
+    else helper->layoutNodeCSB(cell);
     if (_timeline) {
         engine::ActionTimeline* timeline = engine::ActionTimeline::create(_timeline);
         cell->runAction(timeline);

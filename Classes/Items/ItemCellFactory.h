@@ -2,8 +2,9 @@
 // and its timeline and node entries parsed, once, on the first cell; every
 // cell is then built from the parsed layout and gets its own timeline over the
 // shared clips, so a grid of hundreds of cells reads and parses the file once.
-// A cell is what GXHelper::loadNodeCSB gives: laid out at the size of the
-// root's first child.
+// A cell is laid out as GXHelper lays out a loaded file: at the size of the
+// root's first child (loadNodeCSB, the plain grid's cells) or at the visible
+// size (loadCSB with no size node, the per-cell-size grid's cells).
 #pragma once
 
 #include <memory>
@@ -17,7 +18,10 @@ struct TimelineData;
 
 class ItemCellFactory {
 public:
-    explicit ItemCellFactory(std::string file) : _file(std::move(file)) {}
+    enum class Sizing { FIRST_CHILD, VISIBLE };
+
+    explicit ItemCellFactory(std::string file, Sizing sizing = Sizing::FIRST_CHILD)
+        : _file(std::move(file)), _sizing(sizing) {}
 
     // A new autoreleased cell with the clip started when the file has it;
     // null when the file cannot be read or parsed (logged on the first try).
@@ -28,6 +32,7 @@ private:
     bool read();
 
     std::string _file;
+    Sizing _sizing;
     bool _tried = false;
     bool _readable = false;
     std::shared_ptr<const engine::ParsedLayout> _layout;

@@ -58,7 +58,9 @@ bool ItemView::initWithSize(const engine::Size& viewSize, const engine::Size& pe
     _thirdSize = thirdSize;
     _columns = columns;
     _cellFile = cellFile;
-    _cellFactory = ItemCellFactory(cellFile);
+    // These cells are loaded as screens are, at the visible size, so a cell
+    // laid out by percent or edges fills the screen's width, not its first child's.
+    _cellFactory = ItemCellFactory(cellFile, ItemCellFactory::Sizing::VISIBLE);
     initScrollView(viewSize);
     return true;
 }

@@ -11,7 +11,10 @@
 // under title rows. Chosen cells show a marker element found by name.
 //
 // Cell i of the plain and per-cell-size layouts is the child with tag
-// 1000 + i of the scroll view's inner container (its first child).
+// 1000 + i of the scroll view's inner container; the owner finds it through
+// the view's first child, the scroll view, which answers from its container.
+// Plain cells are sized to their root's first child, per-cell-size cells to
+// the visible size (as a screen's layout is).
 //
 // The class is split by aspect: ItemView.cpp (creation and setters),
 // ItemViewLayouts.cpp (the three layouts), ItemViewTouch.cpp (cell taps and
@@ -141,8 +144,9 @@ private:
     engine::RefVector<engine::Node> reusableCells(int count);
     // Cell i (1-based) kept under the current key, or null.
     engine::Node* keptCell(int index) const;
-    // A new cell from the cell file with its "default" clip started; null
-    // (with a log line) when the file cannot be loaded.
+    // A new cell from the cell file, sized for the layout of the create
+    // form, with its "default" clip started; null (with a log line) when the
+    // file cannot be loaded.
     engine::Node* loadCell() { return _cellFactory.makeCell(kDefaultClip); }
     void setInner(const engine::Size& size);
     void stopLongPress();

@@ -138,7 +138,7 @@ void EventDispatcher::forTargets(Node* target, bool recursive, F f) {
     if (!target) return;
     f(target);
     if (!recursive) return;
-    for (Node* child : target->getChildren()) forTargets(child, true, f);
+    for (Node* child : target->getOwnChildren()) forTargets(child, true, f);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {

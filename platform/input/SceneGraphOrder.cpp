@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 void walk(Node* node, std::vector<Node*>& out) {
-    const std::vector<Node*>& children = node->getChildren();
+    const std::vector<Node*>& children = node->getOwnChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i], out);
     out.push_back(node);

@@ -44,15 +44,21 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    // The lookups a user of the node makes. A node that keeps its content in
+    // an inner holder (the scroll view) answers them from that holder, as it
+    // takes its added children there; walks of the real tree (drawing,
+    // layout, touch order, dumps) use getOwnChildren instead.
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
     template <class T>
     T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
-    // Depth-first search: the node itself first, then each child's whole
-    // subtree in child order.
+    virtual const std::vector<Node*>& getChildren() const { return _children; }
+    virtual size_t getChildrenCount() const { return _children.size(); }
+    // The node's own children in the tree, whatever the lookups above answer.
+    const std::vector<Node*>& getOwnChildren() const { return _children; }
+    // Depth-first search of the real tree: the node itself first, then each
+    // child's whole subtree in child order.
     Node* findByName(const std::string& name);
-    const std::vector<Node*>& getChildren() const { return _children; }
-    size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);

@@ -8,7 +8,7 @@ namespace ui {
 void doLayout(Node* root) {
     if (!root) return;
     const Size size = root->getContentSize();
-    for (Node* child : root->getChildren()) {
+    for (Node* child : root->getOwnChildren()) {
         if (auto* widget = dynamic_cast<Widget*>(child)) widget->updateSizeAndPosition(size);
         doLayout(child);
     }

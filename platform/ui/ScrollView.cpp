@@ -46,6 +46,21 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
     if (_inner) _inner->removeAllChildrenWithCleanup(cleanup);
 }
 
+// Before init there is no container: the view answers for itself.
+Node* ScrollView::getChildByTag(int tag) const {
+    return _inner ? _inner->getChildByTag(tag) : Layout::getChildByTag(tag);
+}
+
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return _inner ? _inner->getChildByName(name) : Layout::getChildByName(name);
+}
+
+const std::vector<Node*>& ScrollView::getChildren() const {
+    return _inner ? _inner->getChildren() : Layout::getChildren();
+}
+
+size_t ScrollView::getChildrenCount() const { return _inner ? _inner->getChildrenCount() : Layout::getChildrenCount(); }
+
 void ScrollView::setContentSize(const Size& size) {
     Layout::setContentSize(size);
     if (!_inner) return;

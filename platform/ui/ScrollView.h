@@ -1,6 +1,7 @@
 // The scroll view: a clipping panel whose inner container (at least the
 // view's size) moves under the finger, vertically, horizontally or both.
-// Children added to the view go into the container.
+// Children added to the view go into the container, and its lookups of
+// children (by tag, by name, the list and its count) answer from there.
 //
 // Container positions: x runs from 0 (left edge shown) down to
 // view width - inner width (right edge shown); y from view height - inner
@@ -76,12 +77,17 @@ public:
 
     void addEventListener(EventCallback callback) { _eventCallback = std::move(callback); }
 
-    // Children go to the inner container.
+    // Children go to the inner container, and the lookups answer from it.
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     using Node::addChild;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
+    Node* getChildByTag(int tag) const override;
+    Node* getChildByName(const std::string& name) const override;
+    using Node::getChildByName;
+    const std::vector<Node*>& getChildren() const override;
+    size_t getChildrenCount() const override;
 
     bool onTouchBegan(const Vec2& worldPoint) override;
     void onTouchMoved(const Vec2& worldPoint) override;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TessoFramework/Util/GXHelper.h"
+#include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/graphics/GraphicsFiles.h"
@@ -534,6 +536,70 @@ TEST_F(ItemViewTest, PerCellSizeCellsTakeNoTaps) {
     grid->setDatas(1, "p");
     InputInjector::tap(worldOf(cell(grid, 1)));
     EXPECT_TRUE(clicks.empty());
+}
+
+// --- how the owner reaches cells, and how cells are sized
+
+// The owner's path to cell n: the grid's first child (the scroll view), then
+// the child with tag 1000 + n of that.
+TEST_F(ItemViewTest, OwnerFindsCellNThroughTheGridsFirstChild) {
+    ItemView* plain = plainGrid(Size(600, 400), Size(120, 150), 4);
+    plain->setDatas(6, "a");
+    ItemView* perCell = perCellGrid(scene, {Size(200, 100), Size(200, 100), Size(200, 100)});
+    perCell->setDatas(3, "p");
+    for (ItemView* grid : {plain, perCell}) {
+        SCOPED_TRACE(grid->getCurrentKey());
+        const std::vector<Node*> cells = grid->getCells(grid->getCurrentKey());
+        ASSERT_FALSE(grid->getChildren().empty());
+        Node* first = grid->getChildren().front();
+        ASSERT_EQ(first, grid->getScrollView());
+        for (size_t i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(first->getChildByTag(1000 + static_cast<int>(i) + 1), cells[i]) << "cell " << i + 1;
+        EXPECT_EQ(first->getChildByTag(1000 + static_cast<int>(cells.size()) + 1), nullptr);
+        EXPECT_EQ(first->getChildren(), cells);
+        EXPECT_EQ(first->getChildrenCount(), cells.size());
+    }
+}
+
+// A cell whose children are laid out by percent and by edges: a plain cell
+// takes its first child's size (200 x 100), a per-cell-size cell the visible
+// size, each exactly as GXHelper lays out the file loaded that way.
+TEST_F(ItemViewTest, CellsAreSizedAsTheirCreateFormLoadsThem) {
+    constexpr const char* kStretch = "csb/stretch_cell.csb";
+    const Size visible = engine::Director::getInstance()->getVisibleSize();
+    ASSERT_NE(visible, Size(200, 100)) << "the two sizings must differ";
+    ItemView* plain = plainGrid(Size(600, 400), Size(200, 100), 1, kStretch);
+    plain->setDatas(2, "plain");
+    ItemView* perCell = ItemView::create(Size(400, 300), Size(1, 1), Size(7, 7), 1, kStretch);
+    perCell->setChooseSizeOrder({Size(200, 100), Size(200, 100)});
+    scene->addChild(perCell);
+    perCell->setDatas(2, "per cell size");
+
+    GXHelper* helper = GXHelper::getInstance();
+    struct Want {
+        ItemView* grid;
+        Size root;
+        Node* loaded;  // the file loaded by GXHelper the same way
+    };
+    const Want wants[] = {{plain, Size(200, 100), helper->loadNodeCSB(kStretch)},
+                          {perCell, visible, helper->loadCSB(kStretch, "")}};
+    for (const Want& w : wants) {
+        SCOPED_TRACE(w.grid->getCurrentKey());
+        ASSERT_NE(w.loaded, nullptr);
+        for (Node* cell : w.grid->getCells(w.grid->getCurrentKey())) {
+            EXPECT_EQ(cell->getContentSize(), w.root);
+            const Size bar = cell->findByName("bar")->getContentSize();
+            EXPECT_FLOAT_EQ(bar.width, w.root.width);
+            EXPECT_FLOAT_EQ(bar.height, w.root.height * 0.1f);
+            const Vec2 more = cell->findByName("btn_more")->getPosition();
+            EXPECT_FLOAT_EQ(more.x, w.root.width - 40);  // right margin 20, half of 40
+            EXPECT_FLOAT_EQ(more.y, w.root.height - 30);  // top margin 10, half of 40
+            for (const char* name : {"cell_bg", "bar", "btn_more"}) {
+                EXPECT_EQ(cell->findByName(name)->getContentSize(), w.loaded->findByName(name)->getContentSize()) << name;
+                EXPECT_EQ(cell->findByName(name)->getPosition(), w.loaded->findByName(name)->getPosition()) << name;
+            }
+        }
+    }
 }
 
 // --- flags and failures

@@ -164,6 +164,9 @@ public:
     // size of the named node; the file's size when the name is not found.
     // Null (with a log line) when the file cannot be loaded.
     engine::Node* loadCSB(const std::string& file, const std::string& sizeNodeName);
+    // The same sizing and layout for a root built another way (cells built
+    // from a layout parsed once); returns the root.
+    engine::Node* layoutCSB(engine::Node* root, const std::string& sizeNodeName);
     // Laid out at the size of the root's first child (item cells).
     engine::Node* loadNodeCSB(const std::string& file);
     // The same sizing and layout for a root built another way (cells built

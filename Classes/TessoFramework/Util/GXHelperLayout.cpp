@@ -33,6 +33,11 @@ engine::Node* GXHelper::loadCSB(const std::string& file, const std::string& size
         engine::log("GXHelper::loadCSB: no layout from \"%s\"", file.c_str());
         return nullptr;
     }
+    return layoutCSB(root, sizeNodeName);
+}
+
+engine::Node* GXHelper::layoutCSB(engine::Node* root, const std::string& sizeNodeName) {
+    if (!root) return nullptr;
     engine::ui::doLayout(root);
     if (sizeNodeName.empty()) {
         root->setContentSize(engine::Director::getInstance()->getVisibleSize());

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "platform/actions/Easing.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/input/InputInjector.h"
+#include "platform/input/TouchEvents.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutPass.h"
 
 using namespace engine;
 using Phase = ui::Widget::TouchEventType;
@@ -122,4 +128,71 @@ TEST_F(ScrollViewTest, InertiaGlidesOnAfterAFling) {
     step(60);
     // 240 points a second, slowing to a stop over 0.5 s: 60 points more.
     EXPECT_NEAR(view->getInnerContainerPosition().y, -120, 1e-2);
+}
+
+// Lookups on the view answer from its container, where its children went;
+// the tree itself still holds the container under the view.
+TEST_F(ScrollViewTest, LookupsAnswerFromTheContainer) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    view->addChild(a, 0, 1003);
+    view->addChild(b, 0, "cell_b");
+    ui::Layout* inner = view->getInnerContainer();
+    EXPECT_EQ(view->getChildByTag(1003), a);
+    EXPECT_EQ(view->getChildByName("cell_b"), b);
+    EXPECT_EQ(view->getChildByName<Node>("cell_b"), b);
+    EXPECT_EQ(view->getChildren(), std::vector<Node*>({a, b}));
+    EXPECT_EQ(view->getChildrenCount(), 2u);
+    EXPECT_EQ(view->getOwnChildren(), std::vector<Node*>({inner}));
+    // Through the base class as well, as the game asks a node it holds.
+    const Node* asNode = view;
+    EXPECT_EQ(asNode->getChildByTag(1003), a);
+    EXPECT_EQ(asNode->getChildren().size(), 2u);
+
+    view->removeChildByTag(1003);
+    view->removeChildByName("cell_b");
+    EXPECT_EQ(inner->getChildrenCount(), 0u);
+    EXPECT_EQ(view->getChildByTag(1003), nullptr);
+    EXPECT_EQ(inner->getParent(), view) << "the container stays";
+}
+
+// The layout pass, the touch order and the listeners of a subtree walk the
+// real tree: the container and what it holds.
+TEST_F(ScrollViewTest, TreeWalksStillReachTheContainerAndItsChildren) {
+    Node* root = show(R"({"root": {"kind": "ScrollView", "name": "list", "size": [100, 100],
+      "innerSize": [100, 300], "children": [
+        {"kind": "Panel", "name": "half", "sizePercent": [50, 10], "positionPercent": [50, 50]}]}})");
+    ASSERT_NE(root, nullptr);
+    auto* list = dynamic_cast<ui::ScrollView*>(root);
+    ASSERT_NE(list, nullptr);
+    list->setAnchorPoint(Vec2::ZERO);
+    list->setPosition(200, 0);
+    ui::doLayout(list);
+    Node* half = list->getChildByName("half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->getParent(), list->getInnerContainer());
+    EXPECT_EQ(half->getContentSize(), Size(50, 30)) << "sized by the container, not the view";
+    EXPECT_EQ(half->getPosition(), Vec2(50, 150));
+
+    std::vector<std::string> heard;
+    const auto hear = [&](const std::string& who, Node* target) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&heard, who](Touch*, Event*) {
+            heard.push_back(who);
+            return false;
+        };
+        target->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, target);
+    };
+    hear("container", list->getInnerContainer());
+    hear("half", half);
+    InputInjector::tap({250, 50});
+    EXPECT_EQ(heard, std::vector<std::string>({"half", "container"})) << "the topmost first";
+
+    heard.clear();
+    list->getEventDispatcher()->pauseEventListenersForTarget(list, true);
+    InputInjector::tap({250, 50});
+    EXPECT_TRUE(heard.empty()) << "pausing the view's subtree reaches into the container";
+    list->getEventDispatcher()->resumeEventListenersForTarget(list, true);
+    InputInjector::tap({250, 50});
+    EXPECT_EQ(heard.size(), 2u);
 }
