@@ -176,7 +176,4 @@ void CongratulationLayer::onExit() {
     CFLayer::onExit();
 }
 
-bool CongratulationLayer::onBackKeyDown() {
-    close();
-    return true;
-}
+bool CongratulationLayer::onBackKeyDown() { return false; }
