@@ -137,7 +137,7 @@ void FreeCurrencyLayer::giveBackDelegates(bool onlyLiveNodes) {
 
 bool FreeCurrencyLayer::onBackKeyDown() {
     close();
-    return false;
+    return true;
 }
 
 void FreeCurrencyLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {

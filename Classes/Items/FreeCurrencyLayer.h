@@ -32,7 +32,8 @@ public:
     virtual bool init(CurrencyType kind, const Callback& onClose);
     void onEnter() override;
     void onExit() override;
-    // Closes and lets the layers below have the key too.
+    // Closes and keeps the key: one press closes the popup and reaches no
+    // screen below (which would hand it to the Java side as well).
     bool onBackKeyDown() override;
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
     void onWidgetClick(engine::Ref* sender, TouchEventType type);

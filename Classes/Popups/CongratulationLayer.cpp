@@ -181,7 +181,4 @@ void CongratulationLayer::onExit() {
     CFLayer::onExit();
 }
 
-bool CongratulationLayer::onBackKeyDown() {
-    close();
-    return true;
-}
+bool CongratulationLayer::onBackKeyDown() { return false; }

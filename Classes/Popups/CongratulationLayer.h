@@ -49,7 +49,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    // The back key closes the reward popup (granting it) and goes no further.
+    // The back key leaves the reward popup open (it is closed, and granted, by
+    // a tap only) and passes on to the layers below.
     bool onBackKeyDown() override;
     void onAdsRewarded(int kind, std::string key, int amount, bool skipped) override;
 

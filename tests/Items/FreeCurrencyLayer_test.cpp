@@ -136,7 +136,7 @@ TEST_F(FreeCurrencyLayerTest, TappingTheBackgroundAndTheBackKeyClose) {
     EXPECT_EQ(closes, 1);
     step(30);
     popup = open(kCurrencyDiamond);
-    EXPECT_FALSE(popup->onBackKeyDown()) << "the layers below hear the key too";
+    EXPECT_TRUE(popup->onBackKeyDown()) << "the press that closes the popup goes no further";
     EXPECT_EQ(closes, 2);
 }
 

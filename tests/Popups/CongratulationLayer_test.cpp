@@ -55,11 +55,13 @@ TEST_F(RewardPopupsTest, ClosingGrantsInItsOrderEnergyBeyondTheCapThenRedrawsAnd
     engine::NotificationCenter::getInstance()->removeAllObservers(observer);
 }
 
-TEST_F(RewardPopupsTest, TheBackKeyClosesTheRewardAndGoesNoFurther) {
+TEST_F(RewardPopupsTest, TheBackKeyPassesOnAndLeavesTheRewardOpen) {
     CongratulationLayer* popup = CongratulationLayer::showInNode(scene, {}, 10, 0, 0, 0, 0, 0, 0, nullptr);
     step();
-    EXPECT_TRUE(popup->onBackKeyDown());
-    EXPECT_EQ(Diamond::getInstance()->getDiamond(), 60);
+    EXPECT_FALSE(popup->onBackKeyDown());
+    step();
+    EXPECT_EQ(popup->getParent(), scene);
+    EXPECT_EQ(Diamond::getInstance()->getDiamond(), 50) << "granted only when closed";
 }
 
 TEST_F(RewardPopupsTest, TheConfirmationsFlagPlacesTheButtonsAndEitherCloses) {
