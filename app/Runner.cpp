@@ -206,7 +206,9 @@ void Runner::startJavaSide() {
 
 int Runner::run() {
     mkdir(_options.writablePath.c_str(), 0755);
-    engine::wallclock::useVirtualClock(engine::wallclock::nowMillis());
+    // On a whole second: the loading scene counts whole seconds of the wall
+    // clock, so a run's scene times do not depend on the instant it started.
+    engine::wallclock::useVirtualClock(engine::wallclock::nowSeconds() * 1000);
     engine::GLView::setDefaultFrameSize({_options.frameWidth, _options.frameHeight});
     engine::Application::setDeviceLanguageCode(_options.language);
     startJavaSide();

@@ -1,17 +1,39 @@
-// The title scene the logo hands over to. For now it is an empty title layer
-// in the tap-effect scene every screen lives in; the title screen itself (its
-// layout, the tap that opens the first chapter map or the hub) comes with the
-// hub.
+// The screen the logo scene hands over to, standing in for the title and the
+// hub until they land. It is built from "csb/home.csb" under the currency bar
+// (gold, diamonds and energy, as the hub shows them) and plays the layout's
+// clip "standby" looped once its entry is over. Its buttons:
+//   "btn_free_diamond"  opens the free-diamond popup (FreeCurrencyLayer) on it;
+//   "btn_props"         replaces the scene through the loading scene with the
+//                       props screen (PropsScene), whose back button returns
+//                       to a new HomeScene the same way.
 #pragma once
 
-#include "platform/scene/Layer.h"
+#include "TessoFramework/Layer/StudioLayer.h"
 
 namespace engine { class Scene; }
+class VirtualCurrencyLayer;
 
-class HomeScene : public engine::Layer {
+class HomeScene : public StudioLayer {
 public:
-    // A new autoreleased ClickEffectScene holding the title layer, ready for the director.
+    static constexpr const char* kLayout = "csb/home.csb";
+    static constexpr int kCurrencyMask = 28;  // gold, diamonds, energy
+    static constexpr int kCurrencyZOrder = 100;
+
+    // A new autoreleased ClickEffectScene holding a new home layer, ready for the director.
     static engine::Scene* createScene();
-    ENGINE_CREATE_FUNC(HomeScene)
+    // Null only when the layer itself cannot be initialised.
+    static HomeScene* create();
+    ~HomeScene() override;
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+    void onButtonClick(engine::Ref* sender, TouchEventType type) override;
     std::string getDescription() const override { return "HomeScene"; }
+
+    VirtualCurrencyLayer* getCurrencyLayer() const { return _currencyLayer; }
+
+protected:
+    HomeScene();
+
+private:
+    VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
 };

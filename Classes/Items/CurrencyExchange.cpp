@@ -3,6 +3,7 @@
 #include "Items/CurrencyStores.h"
 #include "Items/Energy.h"
 #include "platform/core/Log.h"
+#include "platform/storage/UserDefault.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ CurrencyExchange::Outcome CurrencyExchange::exchange(Kind kind) {
     const int price = kind == kEnergy ? kEnergyPrice : kGoldPrice;
     if (Diamond::getInstance()->getDiamond() < price) return Outcome::kTooFewDiamonds;
     if (chancesLeft(kind) < 1) return Outcome::kNoneLeft;
+    // The price, the gain and the count reach the file together: a kill in
+    // between cannot take the diamonds without the exchange.
+    engine::UserDefault::Batch batch;
     if (!Diamond::getInstance()->updateDiamond(-price)) return Outcome::kTooFewDiamonds;
     if (kind == kEnergy) {
         Energy::getInstance()->updateEnergy(kEnergyGain, true);

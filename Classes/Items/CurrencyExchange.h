@@ -18,7 +18,8 @@ public:
     // Runs the exchange the player confirmed. Diamonds are checked first,
     // then today's count as it stands now (not as it stood when the
     // confirmation opened, so two confirmations cannot both use the last
-    // one). A refusal changes nothing.
+    // one). A refusal changes nothing; an exchange reaches the stored
+    // settings in one commit (price, gain and count, or none of them).
     static Outcome exchange(Kind kind);
     // The tip of a refusal; "" for an exchange that went through.
     static const char* tipOf(Outcome outcome);

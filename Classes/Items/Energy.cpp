@@ -77,6 +77,8 @@ void Energy::updateEnergy(int delta, bool allowOverCap) {
     }
     if (!storedcounter::fitsInt(result, KEY_ENERGY)) return;
 
+    // The timer state and the value reach the file together.
+    engine::UserDefault::Batch batch;
     // Regeneration is settled before the value is stored, so the notice's
     // observers already see the timer state that goes with the new value.
     if (result < cap) {
@@ -89,6 +91,8 @@ void Energy::updateEnergy(int delta, bool allowOverCap) {
 }
 
 void Energy::startSchedule() {
+    // The running flag and the period's start land together.
+    engine::UserDefault::Batch batch;
     auto* settings = engine::UserDefault::getInstance();
     settings->setBoolForKey(KEY_START_COUNT_DOWN, true);
     settings->flush();
@@ -114,6 +118,9 @@ void Energy::countDown() {
     // Also covers a clock set back before the start: no negative periods.
     if (elapsed < kSecondsPerPoint) return;
     const int64_t periods = elapsed / kSecondsPerPoint;
+    // The moved start and the credited points land together: a kill in
+    // between cannot use up periods without paying them.
+    engine::UserDefault::Batch batch;
     // Credited in whole periods; the part of a period already run carries over.
     writeSeconds(KEY_START_COUNT_DOWN_TIME, now - elapsed % kSecondsPerPoint);
     addEnergyWithCountDown(static_cast<int>(std::min<int64_t>(periods, INT_MAX)));
@@ -123,6 +130,7 @@ void Energy::addEnergyWithCountDown(int points) {
     const int value = getEnergyValue();
     const int cap = getEnergyLimitValue();
     if (points <= 0 || value >= cap) return;  // a full value keeps ticking and adds nothing
+    engine::UserDefault::Batch batch;  // the stopped timer and the value land together
     int64_t result = static_cast<int64_t>(value) + points;
     if (result > cap) {
         result = cap;

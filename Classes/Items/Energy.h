@@ -6,7 +6,8 @@
 // Everything lives in the stored settings, so regeneration keeps counting
 // while the game is closed and is credited in whole periods by the first
 // tick after the next updateEnergy() arms the one-second timer. A sum above
-// the int range is refused (see StoredCounter.h).
+// the int range is refused (see StoredCounter.h). Each change (a spend or
+// gain, a tick's credit) reaches the file with its timer state in one commit.
 //
 // The clock set back: a tick that reads a time before the period's start
 // credits nothing, and the start never moves backwards. When regeneration

@@ -79,6 +79,9 @@ void LevelManager::updateExp(int gain) {
         engine::log("LevelManager: experience %lld is out of range, change refused", static_cast<long long>(sum));
         return;
     }
+    // The level-up and the experience left over reach the file together, so a
+    // kill cannot keep the old experience at the new level.
+    engine::UserDefault::Batch batch;
     const int need = getExpLevelUp();
     const bool rises = getCurrentLevel() < getMaxLevel() && sum >= need;
     if (rises) updateLevel(1);
@@ -95,6 +98,8 @@ void LevelManager::updateLevel(int n) {
         return;
     }
     const int next = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(current) + n, top));
+    // The level, the energy cap and the experience land together.
+    engine::UserDefault::Batch batch;
     settings()->setIntegerForKey(KEY_CURRENT_LEVEL, next);
     settings()->flush();
     // The cap is stored here rather than by the popup, so it cannot fall

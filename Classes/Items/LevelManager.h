@@ -7,8 +7,9 @@
 // Level and experience live only in the stored settings ("key_current_level",
 // "key_current_exp"), flushed by every change. A level-up also stores the new
 // energy cap at once, so the cap follows the level even when the popup never
-// shows. At the top level experience stops at the top row's requirement and
-// the level stays: no level-up, no report, no popup.
+// shows; the new level, the cap and the experience left over reach the file
+// in one commit. At the top level experience stops at the top row's
+// requirement and the level stays: no level-up, no report, no popup.
 #pragma once
 
 #include <cstdint>

@@ -77,6 +77,8 @@ bool Prop::updateCounts(int n) {
         engine::log("Prop::updateCounts: refused to change the count %d of prop %d by %d", _counts, _id, n);
         return false;
     }
+    // The count and the first-copy tally reach the file together.
+    engine::UserDefault::Batch batch;
     // Only a gain from none to at least one is a first copy.
     if (_counts <= 0 && next >= 1) countFirstCopy();
 

@@ -31,7 +31,8 @@ public:
     // stores nothing and answers false. The first copy of an item raises
     // "key_cloth_kind", sends "Get_Clothe" and reports an obtained item; an
     // item of an incomplete suit reports the suit's collection progress once
-    // the new count is stored.
+    // the new count is stored. The count and the first-copy tally reach the
+    // file in one commit.
     virtual bool updateCounts(int n);
 
     int getId() const { return _id; }

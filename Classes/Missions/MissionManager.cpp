@@ -5,4 +5,7 @@ MissionManager* MissionManager::getInstance() {
     return instance;
 }
 
-void MissionManager::finishMission(Condition condition, int n) { _reports.push_back({condition, n}); }
+void MissionManager::finishMission(Condition condition, int n) {
+    _reports.push_back({condition, n});
+    if (_watcher) _watcher(_reports.back());
+}

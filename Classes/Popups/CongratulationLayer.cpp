@@ -10,6 +10,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -147,14 +148,18 @@ void CongratulationLayer::grantVideoReward() {
 void CongratulationLayer::close() {
     if (_closed) return;
     _closed = true;
-    for (int id : _propIds) PropManager::getInstance()->updatePropCount(id, 1);
-    if (_amounts[kGold] != 0) Gold::getInstance()->updateGold(_amounts[kGold]);
-    if (_amounts[kDiamond] != 0) Diamond::getInstance()->updateDiamond(_amounts[kDiamond]);
-    if (_amounts[kCoin] != 0) Coin::getInstance()->updateCoin(_amounts[kCoin]);
-    if (_amounts[kGoldReel] != 0) GoldReel::getInstance()->updateGoldReel(_amounts[kGoldReel]);
-    if (_amounts[kDiamondReel] != 0) DiamondReel::getInstance()->updateDiamondReel(_amounts[kDiamondReel]);
-    if (_amounts[kEnergy] != 0) Energy::getInstance()->updateEnergy(_amounts[kEnergy], true);
-    if (_amounts[kFood] != 0) Food::getInstance()->updateFood(_amounts[kFood]);
+    {
+        // The whole reward reaches the file together or not at all.
+        engine::UserDefault::Batch batch;
+        for (int id : _propIds) PropManager::getInstance()->updatePropCount(id, 1);
+        if (_amounts[kGold] != 0) Gold::getInstance()->updateGold(_amounts[kGold]);
+        if (_amounts[kDiamond] != 0) Diamond::getInstance()->updateDiamond(_amounts[kDiamond]);
+        if (_amounts[kCoin] != 0) Coin::getInstance()->updateCoin(_amounts[kCoin]);
+        if (_amounts[kGoldReel] != 0) GoldReel::getInstance()->updateGoldReel(_amounts[kGoldReel]);
+        if (_amounts[kDiamondReel] != 0) DiamondReel::getInstance()->updateDiamondReel(_amounts[kDiamondReel]);
+        if (_amounts[kEnergy] != 0) Energy::getInstance()->updateEnergy(_amounts[kEnergy], true);
+        if (_amounts[kFood] != 0) Food::getInstance()->updateFood(_amounts[kFood]);
+    }
     engine::Director* director = engine::Director::getInstanceIfExists();
     if (engine::Scene* scene = director ? director->getRunningScene() : nullptr) {
         if (auto* bar = dynamic_cast<VirtualCurrencyLayer*>(scene->findByName(VirtualCurrencyLayer::kNodeName)))

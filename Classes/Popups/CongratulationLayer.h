@@ -5,8 +5,9 @@
 //
 // Closing raises each listed prop's owned count by 1, then grants gold,
 // diamonds, coins, gold tickets, diamond tickets, energy (beyond the cap) and
-// pet food, in that order, redraws the currency bar of the running scene,
-// runs the close function and removes the popup.
+// pet food, in that order (all of it reaching the stored settings in one
+// commit), redraws the currency bar of the running scene, runs the close
+// function and removes the popup.
 #pragma once
 
 #include <functional>

@@ -135,11 +135,22 @@ TEST_F(PropTest, LastPartOfASuitReportsAfterTheCountIsStored) {
     EXPECT_TRUE(collected.empty());
 
     missions()->clearReportsForTesting();
+    // The mission check that the suit report triggers sees the copy stored
+    // and the suit complete.
+    int storedAtReport = -1;
+    size_t completeAtReport = 0;
+    missions()->setReportWatcherForTesting([&](const MissionManager::Report& report) {
+        if (report.condition != 9) return;
+        storedAtReport = engine::UserDefault::getInstance()->getIntegerForKey("104001", -1);
+        SuitList complete;
+        suits()->getSuitsCollect(complete, 3);
+        completeAtReport = complete.size();
+    });
     prop(104001)->updateCounts(1);
+    missions()->setReportWatcherForTesting(nullptr);
     EXPECT_EQ(reportedConditions(), (Ints{12, 9}));
-    // The mission check that the report triggers sees the suit complete.
-    suits()->getSuitsCollect(collected, 3);
-    EXPECT_EQ(ids(collected), (Ints{9001}));
+    EXPECT_EQ(storedAtReport, 1);
+    EXPECT_EQ(completeAtReport, 1u);
 
     // Once complete, more copies report no suit progress.
     missions()->clearReportsForTesting();

@@ -57,6 +57,17 @@ TEST_F(RXAdsManagerTest, AWatchedVideoCollapsesAndThenRewardsItsPlacement) {
     EXPECT_EQ(facade, Strings{"main 1 earned"}) << "the facade's callback runs after the delegates";
 }
 
+TEST_F(RXAdsManagerTest, ReportsFromAJavaThreadOfItsOwnRewardOnTheEngineThreadInOrder) {
+    ads->addDelegate(&screen);
+    side->setAnswer(service::kQMUtils, "rewardVideo", "none");
+    ASSERT_TRUE(ads->showRewardAds("main"));
+    javaCallback(1, "", 53, standin::JavaThread::New);
+    javaCallback(0, "", 55, standin::JavaThread::New);
+    EXPECT_TRUE(journal.empty()) << "nothing runs on the Java thread";
+    step(kDelayFrames);
+    EXPECT_EQ(journal, (Strings{"screen:collapsed 3571", "screen:rewarded 3571 main 1 earned"}));
+}
+
 TEST_F(RXAdsManagerTest, AVideoClosedWithoutTheRewardReportIsSkipped) {
     ads->addDelegate(&screen);
     side->setAnswer(service::kQMUtils, "rewardVideo", "skipped");

@@ -1,12 +1,15 @@
-# Plays one runner script and checks how the runner ends.
-#   cmake -DRUNNER=exe -DSCRIPT=file -DWRITABLE=dir -DRESOURCES=dir -DEXPECT_EXIT=zero|nonzero
-#         [-DEXPECT=regex] [-DFRAME=WxH] [-DEXPECT_PNG=name] [-DNO_JAVA=ON] -P RunScript.cmake
+# Plays one runner script (or, without SCRIPT, the built-in walk) and checks how the runner ends.
+#   cmake -DRUNNER=exe [-DSCRIPT=file] -DWRITABLE=dir -DRESOURCES=dir -DEXPECT_EXIT=zero|nonzero
+#         [-DEXPECT=regex] [-DREJECT=regex] [-DFRAME=WxH] [-DEXPECT_PNG=name] [-DNO_JAVA=ON] -P RunScript.cmake
 # The runner runs inside WRITABLE, so relative names in the script land there.
-# EXPECT is matched against its standard output and error together;
+# EXPECT must match, and REJECT must not, its standard output and error together;
 # EXPECT_PNG names a picture that must be left there with the frame's size.
 file(REMOVE_RECURSE ${WRITABLE})
 file(MAKE_DIRECTORY ${WRITABLE})
-set(args --resources ${RESOURCES} --writable ${WRITABLE} --script ${SCRIPT})
+set(args --resources ${RESOURCES} --writable ${WRITABLE})
+if(SCRIPT)
+  list(APPEND args --script ${SCRIPT})
+endif()
 if(FRAME)
   list(APPEND args --frame ${FRAME})
 endif()
@@ -24,6 +27,9 @@ if(EXPECT_EXIT STREQUAL "nonzero" AND (rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$"))
 endif()
 if(EXPECT AND NOT all MATCHES "${EXPECT}")
   message(FATAL_ERROR "runner output lacks /${EXPECT}/:\n${all}")
+endif()
+if(REJECT AND all MATCHES "${REJECT}")
+  message(FATAL_ERROR "runner output matches /${REJECT}/ (at '${CMAKE_MATCH_0}'):\n${all}")
 endif()
 if(EXPECT_PNG)
   set(png ${WRITABLE}/${EXPECT_PNG})

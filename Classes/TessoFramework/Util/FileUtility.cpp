@@ -10,10 +10,6 @@
 
 #include "TessoFramework/CrossPlatformAPI/systemfunction/RXSystemFunction.h"
 
-namespace {
-constexpr size_t kPathBuffer = 4096;
-}
-
 bool FileUtility::createDirectory(const char* path) {
     if (!path || !*path) return false;
     if (mkdir(path, 0755) == 0) return true;
@@ -56,15 +52,16 @@ bool FileUtility::removeDir(const std::string& path) {
     if (!isDir(path.c_str())) return true;
     DIR* dir = opendir(path.c_str());
     if (!dir) return false;
-    char entryPath[kPathBuffer];
+    const std::string folder = path.back() == '/' ? path : path + '/';
     while (dirent* entry = readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-        getFilePath(path.c_str(), entry->d_name, entryPath, sizeof entryPath);
-        if (isDir(entryPath)) {
+        // Whole, never cut to a buffer: a shortened path could name another entry.
+        const std::string entryPath = folder + entry->d_name;
+        if (isDir(entryPath.c_str())) {
             removeDir(entryPath);
-            rmdir(entryPath);
-        } else if (isFile(entryPath)) {
-            std::remove(entryPath);
+            rmdir(entryPath.c_str());
+        } else if (isFile(entryPath.c_str())) {
+            std::remove(entryPath.c_str());
         }
     }
     closedir(dir);

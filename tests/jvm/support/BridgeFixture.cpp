@@ -56,9 +56,9 @@ std::vector<std::string> BridgeTest::callsOf(const std::string& service) const {
     return out;
 }
 
-void BridgeTest::javaCallback(int code, const std::string& text, int type) {
+void BridgeTest::javaCallback(int code, const std::string& text, int type, standin::JavaThread thread) {
     ASSERT_TRUE(side->callExport(standin::service::kQMUtils, "cppcallback",
-                                 {std::to_string(code), text, std::to_string(type)}));
+                                 {std::to_string(code), text, std::to_string(type)}, thread));
 }
 
 }  // namespace jvmtest

@@ -30,8 +30,9 @@ protected:
     // The calls one stand-in received, each written as the method and its arguments, space-separated.
     std::vector<std::string> callsOf(const std::string& service) const;
     std::vector<std::string> qmCalls() const { return callsOf(standin::service::kQMUtils); }
-    // The application side calls cppcallback, on the calling thread.
-    void javaCallback(int code, const std::string& text, int type);
+    // The application side calls cppcallback, on the calling thread or a Java thread of its own.
+    void javaCallback(int code, const std::string& text, int type,
+                      standin::JavaThread thread = standin::JavaThread::Calling);
 
     EventRecorder recorder;
 };

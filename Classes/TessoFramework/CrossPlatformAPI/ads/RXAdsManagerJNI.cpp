@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "TessoFramework/CrossPlatformAPI/jni/JNIHelper.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
@@ -47,6 +48,8 @@ bool RXAdsManagerJNI::init(JNIEnv* env, jobject object) {
         engine::androidLog(engine::LOG_ERROR, kTag, "initial JNI BannerAds class Failed!");
         return false;
     }
+    // The Java VM comes with the first environment any bridge registers with.
+    JNIHelper::getInstance()->init(env);
     // The last registration owns the bridge; no method id of an earlier class may survive it.
     releaseReferences(env);
     jclass type = env->GetObjectClass(object);

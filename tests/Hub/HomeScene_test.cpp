@@ -1,0 +1,81 @@
+// The stand-in home screen and the props screen it reaches: the round trip
+// through the loading scene keeps one scene on the stack and comes back to a
+// new home screen, and the props screen's grid shows the dresses of the table.
+#include "Hub/HomeScene.h"
+
+#include <gtest/gtest.h>
+
+#include "Hub/PropsScene.h"
+#include "Items/ItemView.h"
+#include "Items/Prop.h"
+#include "Items/VirtualCurrencyLayer.h"
+#include "TessoFramework/SceneTestSupport.h"
+#include "platform/input/InputInjector.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class HomeSceneTest : public scenetest::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        director()->runWithScene(HomeScene::createScene());
+        step();
+    }
+    template <class T>
+    T* screen() {
+        engine::Scene* running = director()->getRunningScene();
+        return running ? dynamic_cast<T*>(running->getMainLayer()) : nullptr;
+    }
+    // Taps the named node and plays frames for that many seconds.
+    void tapAndRun(const std::string& name, float seconds) {
+        ASSERT_TRUE(engine::InputInjector::tapNode(name)) << name;
+        step(static_cast<int>(seconds * 60 + 0.5f));
+    }
+};
+
+TEST_F(HomeSceneTest, GoesToThePropsScreenAndBackThroughTheLoadingSceneWithOneSceneOnTheStack) {
+    HomeScene* first = screen<HomeScene>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getCurrencyLayer(), nullptr);
+    EXPECT_EQ(first->getCurrencyLayer()->getPanelNames(),
+              (std::vector<std::string>{"btn_gold", "btn_diamond", "btn_energy"}));
+
+    tapAndRun("btn_props", 0.5f);
+    EXPECT_EQ(scenetest::runnerName(director()->getRunningScene()), "LoadingScene") << "still fading in";
+    step(4 * 60);
+    ASSERT_NE(screen<PropsScene>(), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u) << "the home screen was replaced, not kept below";
+
+    tapAndRun("btn_back", 4.5f);
+    HomeScene* again = screen<HomeScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first) << "a new home screen";
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+TEST_F(HomeSceneTest, ThePropsScreenListsTheDressesAndMarksATappedCell) {
+    director()->replaceScene(PropsScene::createScene());
+    step();
+    PropsScene* props = screen<PropsScene>();
+    ASSERT_NE(props, nullptr);
+    ItemView* grid = props->getGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_FALSE(props->getProps().empty());
+    const std::vector<engine::Node*> cells = grid->getCells("");
+    ASSERT_EQ(cells.size(), props->getProps().size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        auto* name = dynamic_cast<engine::ui::Text*>(cells[i]->findByName("txt_name"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), props->getProps().at(i)->getName()) << "cell " << i + 1;
+        EXPECT_EQ(props->getProps().at(i)->getSort(), SORT_DRESS);
+    }
+
+    // The cell's content is centred on its position, where its taps land.
+    engine::InputInjector::tap(cells[1]->convertToWorldSpace(engine::Vec2::ZERO));
+    step();
+    EXPECT_TRUE(grid->isChoose(2));
+    EXPECT_FALSE(grid->isChoose(1));
+}
+
+}  // namespace
