@@ -50,6 +50,8 @@ public:
     CurrencyType getCurrencyType() const { return currencyType; }
 
 private:
+    // The base's argument-less init stays, out of reach: this layer is made with its own.
+    using StudioLayer::init;
     FreeCurrencyLayer() = default;
     void takeOverDelegates();
     // On leaving the stage without close, receivers that are nodes leaving

@@ -37,6 +37,8 @@ public:
     Level* getLevelRow() const { return _levelRow.get(); }
 
 private:
+    // The base's argument-less init stays, out of reach: this layer is made with its own.
+    using StudioLayer::init;
     LevelUpgradeLayer() = default;
 
     engine::RefPtr<Level> _levelRow;

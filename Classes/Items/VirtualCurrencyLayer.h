@@ -91,6 +91,8 @@ public:
     bool onBackKeyDown() override { return false; }
 
 private:
+    // The base's argument-less init stays, out of reach: this layer is made with its own.
+    using StudioLayer::init;
     VirtualCurrencyLayer() = default;
 
     // What is still in flight toward one panel: the store already holds it,

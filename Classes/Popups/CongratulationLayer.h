@@ -55,6 +55,8 @@ public:
     void onAdsRewarded(int kind, std::string key, int amount, bool skipped) override;
 
 private:
+    // The base's argument-less init stays, out of reach: this layer is made with its own.
+    using CFLayer::init;
     CongratulationLayer() = default;
     bool init(const std::vector<int>& propIds, const std::vector<int>& amounts);
     void addLine(const std::string& name, const std::string& text);

@@ -23,6 +23,8 @@ public:
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
 
 private:
+    // The base's argument-less init stays, out of reach: this layer is made with its own.
+    using StudioLayer::init;
     PopTipTwoTextLayer() = default;
     bool init(const std::string& firstLine, const std::string& secondLine, bool cancelOnLeft);
     void closeWith(const Callback& callback);

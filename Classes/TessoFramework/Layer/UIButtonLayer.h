@@ -36,6 +36,8 @@ public:
     bool onBackKeyDown() override { return false; }
 
 private:
+    // The base's argument-less init stays, out of reach: this layer is made with its own.
+    using StudioLayer::init;
     ButtonDelegate _buttonDelegateCall;
     LastFrameDelegate _lastFrameDelegate;
 };
