@@ -64,6 +64,8 @@ public:
     bool isEnded() const { return _ended; }
     Scene* getRunningScene() const { return _runningScene; }
     size_t getSceneStackSize() const { return _sceneStack.size(); }
+    // The scene stack, bottom first; the last one is the running scene.
+    const std::vector<Scene*>& getSceneStack() const { return _sceneStack.items(); }
     // The scene a replace or push of this frame switches to at the start of
     // the next one; null when no switch is pending.
     Scene* getPendingScene() const { return _nextScene; }

@@ -261,6 +261,30 @@ TEST_F(SceneManagerTest, ALoadingSceneTakenOffStageCancelsTheLoadingInsteadOfPop
     }
 }
 
+// A screen pushed over the loading scene keeps it waiting underneath: the
+// loading ends with its next scene once that screen is popped, instead of
+// leaving the player on a loading scene that never ends.
+TEST_F(SceneManagerTest, ALoadingUnderAPushedScreenEndsWhenItIsBackOnStage) {
+    manager->replaceLoaing(screen("B"));
+    step(90);
+    ASSERT_EQ(showing(), "loading");
+    director()->pushScene(screen("D"));
+    step();
+    ASSERT_EQ(showing(), "D");
+    setWallMs(wallMs() + 10000);
+    step(30);
+    EXPECT_TRUE(manager->isLoading()) << "it waits while the screen is on stage";
+    EXPECT_EQ(showing(), "D");
+    EXPECT_FALSE(has(journal, "B:enter"));
+
+    director()->popScene();
+    runUntilLoadingEnds();
+    stepUntilNotFading();
+    EXPECT_EQ(showing(), "B");
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+    EXPECT_EQ(manager->getNextScene(), nullptr);
+}
+
 TEST_F(SceneManagerTest, TheBackgroundBatchIsLoadedOnlyAfterItsLastPictureAndRunsItsCallableOnce) {
     const std::vector<std::string> pictures = {"bg/logo.png", "spine_par/click_screen/eff_click.png",
                                                "spine_par/role/protagonist.png"};

@@ -32,6 +32,14 @@ bool runningIs(bool (*test)(engine::Scene*)) {
 bool isTransition(engine::Scene* scene) { return scene->isTransitionScene(); }
 bool isLoadingScene(engine::Scene* scene) { return dynamic_cast<LoadingScene*>(scene) != nullptr; }
 
+// A loading scene waits under a screen that was pushed over it.
+bool loadingSceneUnderneath() {
+    const std::vector<engine::Scene*>& stack = director()->getSceneStack();
+    for (size_t i = 0; i + 1 < stack.size(); ++i)
+        if (isLoadingScene(stack[i])) return true;
+    return false;
+}
+
 // A loading scene with its layer, faded in through white.
 engine::TransitionScene* fadedLoadingScene(float seconds) {
     engine::Scene* loading = SceneManager::getInstance()->getLoadingScene(LoadingLayer::create());
@@ -157,6 +165,8 @@ void SceneManager::checkGotoNext() {
 
 bool SceneManager::gotoNextScene() {
     if (runningIs(isTransition)) return false;
+    // Ends once that screen is popped and the loading scene is back on stage.
+    if (!runningIs(isLoadingScene) && loadingSceneUnderneath()) return false;
     exitLoading();
     if (!runningIs(isLoadingScene)) {
         // Something else took the loading scene off stage: popping here would
