@@ -17,41 +17,21 @@
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/RecordingAdsDelegate.h"
+#include "support/AdScreen.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+using testsupport::AdScreen;
 using testsupport::RecordingAdsDelegate;
-
-// A screen that receives ad events while on stage and leaves the list on its
-// way out, before its children leave.
-class AdScreen : public engine::Layer, public RecordingAdsDelegate {
-public:
-    AdScreen(Strings* journal) : RecordingAdsDelegate("screen", journal) {}
-    static AdScreen* create(Strings* journal) {
-        auto* screen = new AdScreen(journal);
-        screen->init();
-        screen->autorelease();
-        return screen;
-    }
-    void onEnter() override {
-        engine::Layer::onEnter();
-        RXAdsManager::getInstance()->addDelegate(this);
-    }
-    void onExit() override {
-        RXAdsManager::getInstance()->leaveDelegate(this);
-        engine::Layer::onExit();
-    }
-};
 
 class FreeCurrencyLayerTest : public testsupport::ShippedScreenTest {
 protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
         ads = RXAdsManager::getInstance();
-        screen = AdScreen::create(&journal);
+        screen = AdScreen::create("screen", &journal);
         scene->addChild(screen);
         ads->addDelegate(&other);
         RXAudioUtil::getInstance()->playBackGroundMusic("sounds/bgm.mp3");
@@ -156,7 +136,7 @@ TEST_F(FreeCurrencyLayerTest, LeavingWithItsScreenGivesBackNoReceiverThatLeftWit
     EXPECT_EQ(ads->getStoredDelegates(), std::vector<YRAdsDelegate*>{&other});
     // The poll's dispatch now reaches only live receivers.
     ads->dispatchDelegateEvent(&YRAdsDelegate::onAdsLoaded, kAdsTypeRewardVideo);
-    EXPECT_EQ(journal, Strings{"other:loaded 3571"});
+    EXPECT_EQ(journal, (Strings{"screen:destroyed", "other:loaded 3571"}));
 }
 
 TEST_F(FreeCurrencyLayerTest, ASkippedVideoGivesNothingButResumesTheMusic) {

@@ -9,6 +9,7 @@
 #include "platform/core/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
+#include "support/AdScreen.h"
 #include "support/BridgeFixture.h"
 #include "support/RecordingAdsDelegate.h"
 
@@ -130,28 +131,9 @@ TEST_F(RXAdsManagerTest, EveryDelegateHearsOnceASecondWhileAVideoIsReady) {
 }
 
 // A screen that offers videos: registered while on stage, gone for good when it leaves.
-class VideoScreen : public engine::Layer, public RecordingAdsDelegate {
-public:
-    VideoScreen(Strings* journal) : RecordingAdsDelegate("video screen", journal) {}
-    static VideoScreen* create(Strings* journal) {
-        auto* screen = new VideoScreen(journal);
-        screen->autorelease();
-        return screen;
-    }
-    ~VideoScreen() override { note("destroyed"); }
-    void onEnter() override {
-        engine::Layer::onEnter();
-        RXAdsManager::getInstance()->addDelegate(this);
-    }
-    void onExit() override {
-        RXAdsManager::getInstance()->leaveDelegate(this);
-        engine::Layer::onExit();
-    }
-};
-
 TEST_F(RXAdsManagerTest, AScreenThatLeavesWithoutClosingHearsNothingMore) {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(VideoScreen::create(&journal));
+    scene->addChild(testsupport::AdScreen::create("video screen", &journal));
     director()->replaceScene(scene);
     step(60);
     EXPECT_EQ(journal, Strings{"video screen:loaded 3571"});
