@@ -7,7 +7,6 @@
 #include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Director.h"
-#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "support/AdScreen.h"
 #include "support/BridgeFixture.h"
