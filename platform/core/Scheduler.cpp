@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,14 +37,30 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, void* target) con
     return nullptr;
 }
 
-// Marks the timer dead. Its callback (and whatever it holds) goes at once
-// unless a callback is running, which may be this very one; the entry itself
-// leaves the lists at the next compaction.
+// Marks the timer dead; the entry leaves the lists at the next compaction.
+// Its callback (and whatever it holds) is set aside for releaseCallbacks,
+// unless a callback is running, which may be this very one: then it stays in
+// the timer until the compaction after the update.
 void Scheduler::kill(Timer& t) {
     if (t.dead) return;
     t.dead = true;
     ++_dead;
-    if (_callbacksRunning == 0) t.callback = nullptr;
+    if (_callbacksRunning == 0) _released.push_back(std::move(t.callback));
+}
+
+// Destroys the callbacks set aside. Destroying one may run any code (a
+// captured object's destructor that unschedules, say), so it happens only
+// once the lists are consistent, never inside a running callback, and a
+// nested call leaves what it adds to the outer one.
+void Scheduler::releaseCallbacks() {
+    if (_releasing || _callbacksRunning > 0) return;
+    _releasing = true;
+    while (!_released.empty()) {
+        std::vector<Callback> going;
+        going.swap(_released);
+        going.clear();
+    }
+    _releasing = false;
 }
 
 void Scheduler::dropFromTarget(Timer& t) {
@@ -92,6 +109,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
         kill(*t);
     }
     compactIfWorthIt();
+    releaseCallbacks();
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const { return findTimer(key, target) != nullptr; }
@@ -99,7 +117,8 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const { return
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
     TargetTimers& entry = _targets[target];
     if (Timer* live = entry.update) {
-        live->callback = std::move(callback);
+        _released.push_back(std::exchange(live->callback, std::move(callback)));
+        releaseCallbacks();
         return;
     }
     auto t = std::make_shared<Timer>();
@@ -123,6 +142,7 @@ void Scheduler::unscheduleUpdate(void* target) {
         kill(*t);
     }
     compactIfWorthIt();
+    releaseCallbacks();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
@@ -133,6 +153,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     // Forgetting the entry also forgets that the target was paused.
     _targets.erase(it);
     compactIfWorthIt();
+    releaseCallbacks();
 }
 
 void Scheduler::unscheduleAll() {
@@ -140,6 +161,7 @@ void Scheduler::unscheduleAll() {
     for (auto& t : _updates) kill(*t);
     _targets.clear();
     if (!_updating) compact();
+    releaseCallbacks();
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -251,6 +273,7 @@ void Scheduler::update(float rawDt) {
     }
     _updating = false;
     compact();
+    releaseCallbacks();
 }
 
 // Dead entries are swept once they outnumber the live ones, so a run of
@@ -262,6 +285,11 @@ void Scheduler::compactIfWorthIt() {
 void Scheduler::compact() {
     if (_dead == 0) return;
     _dead = 0;
+    // Callbacks of timers killed while callbacks ran are set aside, not
+    // destroyed inside the erase below.
+    for (auto* list : {&_timers, &_updates})
+        for (auto& t : *list)
+            if (t->dead && t->callback) _released.push_back(std::move(t->callback));
     auto deadPred = [](const std::shared_ptr<Timer>& t) { return t->dead; };
     _timers.erase(std::remove_if(_timers.begin(), _timers.end(), deadPred), _timers.end());
     _updates.erase(std::remove_if(_updates.begin(), _updates.end(), deadPred), _updates.end());

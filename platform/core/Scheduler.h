@@ -93,12 +93,15 @@ private:
     void forgetIfEmpty(void* target);
     void compactIfWorthIt();
     void compact();
+    void releaseCallbacks();
 
     std::vector<std::shared_ptr<Timer>> _updates;  // sorted by priority
     std::vector<std::shared_ptr<Timer>> _timers;   // in scheduling order
     std::unordered_map<void*, TargetTimers> _targets;
     size_t _dead = 0;         // dead entries still in _timers and _updates
     int _callbacksRunning = 0;
+    std::vector<Callback> _released;  // callbacks of dead timers, to destroy
+    bool _releasing = false;
     bool _updating = false;
     float _timeScale = 1.0f;
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Director.h"
 #include "support/EngineFixture.h"
@@ -106,6 +108,45 @@ TEST(Scheduler, UnscheduleFromInsideCallbacksIsSafe) {
     s.update(kFrame);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
+    EXPECT_EQ(s.timerCount(), 0u);
+}
+
+// A callback may hold something whose destructor reaches the scheduler
+// again (a node that unschedules itself as it goes): letting the callback go
+// must not pull the lists from under the call that let it go.
+TEST(Scheduler, ACallbackWhoseDestructionUnschedulesIsLetGoSafely) {
+    struct Unschedules {
+        Scheduler* s;
+        void* other;
+        ~Unschedules() { s->unscheduleAllForTarget(other); }
+    };
+    int a = 0, b = 0;
+    const std::vector<std::function<void(Scheduler&, void*)>> lettingGo = {
+        [](Scheduler& s, void* t) { s.unscheduleAllForTarget(t); },
+        [](Scheduler& s, void* t) { s.unschedule("holder", t); },
+        [](Scheduler& s, void*) { s.unscheduleAll(); },
+    };
+    for (size_t i = 0; i < lettingGo.size(); ++i) {
+        SCOPED_TRACE(i);
+        Scheduler s;
+        s.schedule([&](float) { ++b; }, &b, 0, false, "other");
+        auto holder = std::make_shared<Unschedules>(Unschedules{&s, &b});
+        s.schedule([holder](float) {}, &a, 0, false, "holder");
+        holder.reset();
+        s.schedule([&](float) { ++a; }, &a, 0, false, "plain");
+        lettingGo[i](s, &a);
+        EXPECT_FALSE(s.isScheduled("other", &b));
+        s.update(kFrame);
+        EXPECT_EQ(b, 0);
+    }
+    // Also when the timer dies in an update and is swept after it.
+    Scheduler s;
+    s.schedule([&](float) { ++b; }, &b, 0, false, "other");
+    auto holder = std::make_shared<Unschedules>(Unschedules{&s, &b});
+    s.schedule([holder, &s, &a](float) { s.unschedule("holder", &a); }, &a, 0, false, "holder");
+    holder.reset();
+    s.update(kFrame);
+    EXPECT_FALSE(s.isScheduled("other", &b));
     EXPECT_EQ(s.timerCount(), 0u);
 }
 
