@@ -115,10 +115,15 @@ TEST(Scheduler, UnscheduleFromInsideCallbacksIsSafe) {
 // again (a node that unschedules itself as it goes): letting the callback go
 // must not pull the lists from under the call that let it go.
 TEST(Scheduler, ACallbackWhoseDestructionUnschedulesIsLetGoSafely) {
+    // Like a node held by its own timer: it unschedules itself, and another.
     struct Unschedules {
         Scheduler* s;
+        void* self;
         void* other;
-        ~Unschedules() { s->unscheduleAllForTarget(other); }
+        ~Unschedules() {
+            s->unscheduleAllForTarget(self);
+            s->unscheduleAllForTarget(other);
+        }
     };
     int a = 0, b = 0;
     const std::vector<std::function<void(Scheduler&, void*)>> lettingGo = {
@@ -130,7 +135,7 @@ TEST(Scheduler, ACallbackWhoseDestructionUnschedulesIsLetGoSafely) {
         SCOPED_TRACE(i);
         Scheduler s;
         s.schedule([&](float) { ++b; }, &b, 0, false, "other");
-        auto holder = std::make_shared<Unschedules>(Unschedules{&s, &b});
+        auto holder = std::make_shared<Unschedules>(Unschedules{&s, &a, &b});
         s.schedule([holder](float) {}, &a, 0, false, "holder");
         holder.reset();
         s.schedule([&](float) { ++a; }, &a, 0, false, "plain");
@@ -142,7 +147,7 @@ TEST(Scheduler, ACallbackWhoseDestructionUnschedulesIsLetGoSafely) {
     // Also when the timer dies in an update and is swept after it.
     Scheduler s;
     s.schedule([&](float) { ++b; }, &b, 0, false, "other");
-    auto holder = std::make_shared<Unschedules>(Unschedules{&s, &b});
+    auto holder = std::make_shared<Unschedules>(Unschedules{&s, &a, &b});
     s.schedule([holder, &s, &a](float) { s.unschedule("holder", &a); }, &a, 0, false, "holder");
     holder.reset();
     s.update(kFrame);
