@@ -15,12 +15,14 @@ bool ItemCellFactory::read() {
         engine::log("ItemCellFactory: no cell layout \"%s\"", _file.c_str());
         return false;
     }
-    const std::string text = files->getStringFromFile(_file);
-    std::string error;
-    _timeline = engine::LayoutLoader::readTimeline(text, &error);
-    if (!error.empty()) engine::log("ItemCellFactory: the timeline of \"%s\" is unusable: %s", _file.c_str(), error.c_str());
     // Malformed text is logged here; the first cell then fails.
-    _layout = engine::LayoutLoader::parse(text, _file);
+    _layout = engine::LayoutLoader::parse(files->getStringFromFile(_file), _file);
+    if (_layout) {
+        std::string error;
+        _timeline = engine::LayoutLoader::readTimeline(*_layout, &error);
+        if (!error.empty())
+            engine::log("ItemCellFactory: the timeline of \"%s\" is unusable: %s", _file.c_str(), error.c_str());
+    }
     _readable = true;
     return true;
 }
