@@ -3,6 +3,7 @@
 // store as one XML file at every flush, the way desktop engines keep their
 // settings. Prints both medians and the ratio at the end of the run.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -115,6 +116,41 @@ void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_XmlRewritePeerSetAndFlush)->Unit(benchmark::kMicrosecond);
+
+// Opening a store of N keys: the full integrity check, then the load of every row.
+// The check alone is timed on a connection of its own, to show its share.
+std::string seededStore(int keys) {
+    const std::string folder = makeFolder();
+    UserDefault::resetForTesting(folder);
+    ValueMap seed;
+    for (int i = 0; i < keys; ++i) seed[keyName(i)] = i;
+    UserDefault::getInstance()->seedForTesting(seed);
+    UserDefault::destroyInstance();
+    return folder;
+}
+
+void BM_OpenStore(benchmark::State& state) {
+    const std::string folder = seededStore(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        UserDefault::resetForTesting(folder, false);
+        benchmark::DoNotOptimize(UserDefault::getInstance()->getIntegerForKey(keyName(1), 0));
+        state.PauseTiming();
+        UserDefault::destroyInstance();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_IntegrityCheckOnly(benchmark::State& state) {
+    const std::string folder = seededStore(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/settings.db").c_str(), &db);
+    for (auto _ : state) sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IntegrityCheckOnly)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -216,14 +216,17 @@ void UserDefault::setFloatForKey(const std::string& key, float v) { setFloatForK
 void UserDefault::setDoubleForKey(const std::string& key, double v) { setDoubleForKey(key.c_str(), v); }
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) { setStringForKey(key.c_str(), v); }
 
-void UserDefault::commitChanges() {
-    if (_store->hasChanges() && _store->commit()) ++_commitCount;
+bool UserDefault::commitChanges() {
+    if (!_store->hasChanges()) return true;
+    if (!_store->commit()) return false;
+    ++_commitCount;
+    return true;
 }
 
-void UserDefault::flush() {
+bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(_mutex);
     ++_flushCount;
-    if (_batchDepth == 0) commitChanges();
+    return _batchDepth > 0 || commitChanges();
 }
 
 void UserDefault::beginBatch() {

@@ -243,6 +243,16 @@ void replaceTable(const std::string& file) {
     sqlite3_close(db);
 }
 
+// A database of someone else's: tables, but none of ours.
+void foreignDatabase(const std::string& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 class UserDefaultDamageTest : public UserDefaultTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
@@ -264,7 +274,7 @@ TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
 
     LogCapture capture;
     ud = restart();
-    EXPECT_EQ(capture.count("is damaged or unreadable"), 1u);
+    EXPECT_EQ(capture.count("is damaged"), 1u);
     EXPECT_EQ(ud->getIntegerForKey("key_5", -1), -1);
 
     std::ifstream aside(storeFile() + ".damaged-1", std::ios::binary);
@@ -280,7 +290,8 @@ TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Kinds, UserDefaultDamageTest,
                          ::testing::Values(Damage{"Garbage", writeGarbage},
                                            Damage{"SmashedPages", overwriteMiddlePages},
-                                           Damage{"ForeignTable", replaceTable}),
+                                           Damage{"ForeignTable", replaceTable},
+                                           Damage{"OtherTablesOnly", foreignDatabase}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDefaultTest, UnusableFolderKeepsSettingsInMemory) {
