@@ -207,6 +207,54 @@ TEST_F(UserDefaultTest, KeysStoredAsOneKindReadAsAnother) {
     EXPECT_FLOAT_EQ(ud->getFloatForKey("real", 0.0f), 3.75f);
 }
 
+// Reads of another kind, at the edges where a conversion goes wrong: texts
+// that are words, floats printed short, reals at the int range's ends.
+TEST_F(UserDefaultTest, ConversionsAtTheirEdges) {
+    UserDefault* ud = UserDefault::getInstance();
+    const struct {
+        const char* text;
+        bool expected;
+    } bools[] = {{"true", true}, {"false", false}, {"1", true}, {"0", false}, {"", false}, {"yes", false}};
+    for (const auto& c : bools) {
+        ud->setStringForKey("b", c.text);
+        EXPECT_EQ(ud->getBoolForKey("b", !c.expected), c.expected) << '"' << c.text << '"';
+    }
+
+    for (float f : {1.2345678f, 0.1f, 16777216.0f, -3.4028235e38f, 1e-45f}) {
+        ud->setFloatForKey("f", f);
+        EXPECT_EQ(std::strtof(ud->getStringForKey("f").c_str(), nullptr), f) << ud->getStringForKey("f");
+    }
+
+    const double two31 = 2147483648.0;
+    const struct {
+        double real;
+        int expected;
+    } ints[] = {{two31, 0},
+                {two31 - 1, 2147483647},
+                {two31 - 0.5, 2147483647},
+                {-two31, -2147483647 - 1},
+                {-two31 - 0.5, -2147483647 - 1},
+                {-two31 - 1, 0},
+                {-7.9, -7},
+                {std::nan(""), 0},
+                {-std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& c : ints) {
+        ud->setDoubleForKey("d", c.real);
+        EXPECT_EQ(ud->getIntegerForKey("d", 5), c.expected) << c.real;
+        ud->setFloatForKey("d", static_cast<float>(c.real));
+        if (static_cast<double>(static_cast<float>(c.real)) == c.real) {
+            EXPECT_EQ(ud->getIntegerForKey("d", 5), c.expected) << c.real << " as float";
+        }
+    }
+    // Texts out of the int range read as 0 too, not wrapped.
+    for (const char* text : {"2147483648", "-2147483649", "99999999999999999999"}) {
+        ud->setStringForKey("t", text);
+        EXPECT_EQ(ud->getIntegerForKey("t", 5), 0) << text;
+    }
+    ud->setStringForKey("t", "-2147483648");
+    EXPECT_EQ(ud->getIntegerForKey("t", 5), -2147483647 - 1);
+}
+
 TEST_F(UserDefaultTest, NullKeyGivesTheDefaultWithALogLine) {
     LogCapture capture;
     UserDefault* ud = UserDefault::getInstance();
