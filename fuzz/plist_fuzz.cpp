@@ -1,5 +1,6 @@
 // The property-list reader: any bytes give a dictionary (maybe empty) and a
-// log line, never a crash; what is written reads back the same.
+// log line, never a crash; what is written reads back the same, and what
+// cannot be written is refused with a line.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,7 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     const std::string text(reinterpret_cast<const char*>(data), size);
     const engine::ValueMap map = engine::FileUtils::valueMapFromXml(text, "fuzz input");
+    engine::LogCapture capture;
     const std::string written = engine::FileUtils::valueMapToXml(map);
+    // A text XML cannot carry is refused by the writer, with a line; nothing else may be.
+    if (written.empty()) {
+        if (!capture.contains("not written")) std::abort();
+        return 0;
+    }
     const engine::ValueMap again = engine::FileUtils::valueMapFromXml(written, "round trip");
     if (again != map) std::abort();
     return 0;
