@@ -83,6 +83,10 @@ private:
     RoleClothingManager();
     ~RoleClothingManager() override;
 
+    // True when the clothes table knows the id read back from a store;
+    // otherwise logs a line naming the store and answers false.
+    static bool isKnownPropId(int id, const char* store);
+
     ClothingRecord _record;
     std::vector<DIYStructure*> _diyCache;
     int _diyCount = 0;
