@@ -77,7 +77,8 @@ TEST_F(HomeSceneTest, ShowsTheModelInTheSavedFreeStyleOutfit) {
     EXPECT_EQ(model->getSkeleton()->getCurrent(0)->getAnimationName(), "idle_1");
     EXPECT_EQ(RoleClothingManager::getInstance()->getClothingData(),
               (ClothingRecord{{SORT_HAIR, 101001}, {SORT_TOP, 104002}}));
-    auto* hair = static_cast<engine::skeleton::RegionAttachment*>(model->getSkeleton()->findSlot("hair_1")->getAttachment());
+    auto* hair =
+        static_cast<engine::skeleton::RegionAttachment*>(model->getSkeleton()->findSlot("hair_1")->getAttachment());
     ASSERT_TRUE(hair->record.texture);
     EXPECT_NE(hair->record.texture->getPath().find("dress/props/hair/1_1.png"), std::string::npos);
     RoleClothingManager::getInstance()->clearAllData();
