@@ -93,17 +93,18 @@ void ActivityManager::finishActivity(ActivityID id, ActivityType type, int n) {
     const int64_t before = readCounter(key);
     const int64_t count = magnitude(n);
     const int64_t now = currentSecond();
-    bool counted = false;
+    bool anyOpen = false;
     int64_t earned = 0;
     for (const Activity* row : _rows.rows()) {
         if (row->getActivityType() != type) continue;
         const int64_t limit = row->getActivityTodayMaxTime();
         if (before > limit || !row->isOpenAt(now)) continue;
-        counted = true;
+        anyOpen = true;
         const int64_t completions = before + count > limit ? limit - before : count;
-        earned += completions * row->getRewardNumber();
+        // Each row's share fits 32 bits, so the sum over the table cannot overflow.
+        earned += clampToInt(completions * row->getRewardNumber());
     }
-    if (!counted) return;
+    if (!anyOpen) return;
 
     engine::UserDefault::Batch batch;
     settings()->setIntegerForKey(key, clampToInt(before + count));
