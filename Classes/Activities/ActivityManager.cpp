@@ -1,5 +1,6 @@
 #include "Activities/ActivityManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "TessoFramework/CSVParse.h"
@@ -7,6 +8,7 @@
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Log.h"
 #include "platform/files/Value.h"
+#include "platform/storage/UserDefault.h"
 
 namespace {
 const char kActivityTable[] = "config/activity_cfg.csv";
@@ -48,4 +50,21 @@ bool ActivityManager::isCurTimeReachActivityStartTime(int activityId) const {
         return false;
     }
     return GXHelper::getInstance()->currentTimeMillis() / 1000 >= it->second.startSecond;
+}
+
+std::vector<int> ActivityManager::getActivityKinds() const {
+    std::vector<std::pair<int, int>> byRow;  // first row id, activity id
+    for (const auto& [activityId, window] : _firstRows) byRow.emplace_back(window.rowId, activityId);
+    std::sort(byRow.begin(), byRow.end());
+    std::vector<int> ids;
+    for (const auto& entry : byRow) ids.push_back(entry.second);
+    return ids;
+}
+
+void ActivityManager::replaceActivity() {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (const char* key : {"KEY_THOUGH_SUBCHAPTER", "KEY_WISH_CARD", "KEY_EAT_FOOD", "KEY_EVERY_DAY_PK",
+                            "KEY_PET_TRAVEL", "KEY_CLOTH_STORE_BUY"})
+        settings->setIntegerForKey(key, 0);
+    settings->flush();
 }

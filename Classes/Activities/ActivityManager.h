@@ -1,11 +1,13 @@
 // The activity manager as the item lists reach it: whether a limited-time
 // activity has begun, so that its items and suits stay hidden until then.
-// For now it reads only the time windows of "config/activity_cfg.csv"; points,
-// daily counts and rewards come with the activities.
+// For now it reads only the time windows of "config/activity_cfg.csv" and
+// zeroes the daily task counters at the daily reset; points, counting and
+// rewards come with the activities.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class ActivityManager {
 public:
@@ -19,6 +21,11 @@ public:
     // after the start second of the activity's first row (lowest row id). An
     // id with no row is logged and answers false, so its items stay hidden.
     bool isCurTimeReachActivityStartTime(int activityId) const;
+
+    // The distinct activity ids, in the order of their first rows' ids.
+    std::vector<int> getActivityKinds() const;
+    // The six daily task counters back to 0, one flush (the daily reset).
+    void replaceActivity();
 
 private:
     ActivityManager() = default;

@@ -1,5 +1,6 @@
 #include "Hub/HomeScene.h"
 
+#include "Hub/DailyReset.h"
 #include "Hub/PropsScene.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
@@ -36,6 +37,11 @@ bool HomeScene::init() {
     _currencyLayer = VirtualCurrencyLayer::create(kCurrencyMask);
     if (_currencyLayer) addChild(_currencyLayer, kCurrencyZOrder);
     return true;
+}
+
+void HomeScene::onEnter() {
+    StudioLayer::onEnter();
+    dailyreset::runIfNewDay();
 }
 
 void HomeScene::onEnterTransitionDidFinish() {

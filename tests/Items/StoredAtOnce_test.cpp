@@ -93,7 +93,7 @@ const std::vector<ActionCase> kCases = {
     {"the first copy of an item",
      {},
      [](engine::Node*) { PropManager::getInstance()->updatePropCount(101001, 1); },
-     {{"101001", "1"}, {"key_cloth_kind", "1"}}},
+     {{"101001", "1"}, {"key_cloth_kind", "1"}, {"key_achievement_get_article", "1"}}},
     {"closing a reward popup",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
      [](engine::Node* stage) {
@@ -101,6 +101,7 @@ const std::vector<ActionCase> kCases = {
      },
      {{"101001", "1"},
       {"key_cloth_kind", "1"},
+      {"key_achievement_get_article", "1"},
       {"KEY_GOLD", "1007"},
       {"KEY_DIAMOND", "55"},
       {"KEY_ENERGY", "63"},
