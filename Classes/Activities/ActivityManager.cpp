@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "TessoFramework/CSVParse.h"
 #include "TessoFramework/ConfigBase.h"
