@@ -65,7 +65,8 @@ void RoleClothingManager::removeDIYLocalization(int index) {
     // The shifted entries, the cleared last one and the count are one commit:
     // a crash part way would otherwise leave an entry twice or drop one.
     engine::UserDefault::Batch batch;
-    for (size_t j = static_cast<size_t>(index); j < _diyCache.size(); ++j) saveDIYtoUD(static_cast<int>(j), _diyCache[j]);
+    for (size_t j = static_cast<size_t>(index); j < _diyCache.size(); ++j)
+        saveDIYtoUD(static_cast<int>(j), _diyCache[j]);
     const int last = static_cast<int>(_diyCache.size());
     settings->setStringForKey(entryKey(DIY_SAVED_KEY, last), "");
     settings->setStringForKey(entryKey(DIY_NAME_KEY, last), "");
@@ -130,7 +131,8 @@ void RoleClothingManager::readAllDIYs() {
             size_t end = ids.find(',', start);
             if (end == std::string::npos) end = ids.size();
             const int id = parseId(ids.substr(start, end - start));
-            if (isKnownPropId(id, "a saved outfit")) outfit->props.push_back(PropManager::getInstance()->getPropConfig(id));
+            if (isKnownPropId(id, "a saved outfit"))
+                outfit->props.push_back(PropManager::getInstance()->getPropConfig(id));
             start = end + 1;
         }
         outfit->name = settings->getStringForKey(entryKey(DIY_NAME_KEY, i));
