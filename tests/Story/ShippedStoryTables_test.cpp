@@ -1,10 +1,11 @@
 // The sample stage, act, appraisal and drop tables the runner plays hold
 // together: 39 stages in three chapters of 13, every act file readable from
-// act 1 with its texts, a drop row for every stage and an appraisal row for
-// every dressing stage, clothes rows for every must-wear and drop prop, and a
-// first stage the starting clothes pass.
+// act 1 with its texts and speakers, a drop row for every stage and an
+// appraisal row for every dressing stage, clothes rows for every must-wear and
+// drop prop, and a first stage the starting clothes pass.
 #include <gtest/gtest.h>
 
+#include "DressUp/RoleManager.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "Story/StoryManager.h"
@@ -80,6 +81,9 @@ TEST_F(ShippedStoryTablesTest, EveryActFileReadsFromActOneWithItsTexts) {
             for (BehaviorGroupCfg* row : rows) {
                 const BehaviorStructure* line = row->getBehaviorsData();
                 EXPECT_TRUE(hasText(line->getSpeakConversitionId())) << line->getSpeakConversitionId();
+                if (line->getCharacterId() > 0) {
+                    EXPECT_NE(RoleManager::getInstance()->getRoleConfig(line->getCharacterId()), nullptr);
+                }
                 if (line->getType() != BehaviorStructure::SPEAK_SELECT) continue;
                 for (int option = 1; option <= 3; ++option) {
                     EXPECT_TRUE(hasText(line->getSpeakConversitionId() + option));
