@@ -1,7 +1,9 @@
 // The table reader: any bytes load into a table whose every cell reads back,
 // and a scrambled copy of the same bytes loads into exactly the same table.
+// Every data row also fills a guide step, whose fields stay usable.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Hub/NoviceGuide.h"
 #include "TessoFramework/CSVParse.h"
 #include "TessoFramework/SecretUtility.h"
 #include "platform/core/Log.h"
@@ -46,6 +49,20 @@ std::vector<std::string> cells(const tessoFramework::CSVParse& table) {
     }
     return out;
 }
+
+// A guide step from every data row: numbers finite, the hand never of no size.
+void readGuideSteps(tessoFramework::CSVParse& table) {
+    for (unsigned row = 1; row < table.getRows(); ++row) {
+        NoviceGuide guide;
+        guide.initFromParser(&table, static_cast<int>(row));
+        const float reals[] = {guide.getDelayDescTime(), guide.getHandClickScale(),
+                               guide.getHighlightShapScale().width, guide.getHighlightOffset().y};
+        for (float value : reals)
+            if (!std::isfinite(value)) std::abort();
+        if (guide.getHandClickScale() <= 0) std::abort();
+        for (const std::string& name : guide.getTargetName()) (void)name.size();
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,5 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (cells(plain) != cells(unscrambled)) std::abort();
     // Out-of-range reads answer "" rather than reading past the table.
     if (plain.getData(plain.getRows(), 0)[0] != '\0') std::abort();
+    readGuideSteps(plain);
     return 0;
 }
