@@ -17,7 +17,9 @@
 #include "platform/core/Log.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/graphics/ClippingNode.h"
+#include "platform/graphics/Image.h"
 #include "platform/graphics/LayerColor.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -235,6 +237,34 @@ TEST_F(NoviceGuideLayerTest, EachWayShowsItsMaskHoleDialogueAndHand) {
         if (c.handTarget) {
             EXPECT_EQ(overlay->getHand()->getParent(), c.handTarget) << what;
         }
+        overlay->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(NoviceGuideLayerTest, TheMaskDarkensTheScreenExceptTheHole) {
+    // Pixels of the running scene, counted from the bottom-left.
+    auto pixel = [this](const Vec2& at) {
+        engine::RenderTexture* target = engine::RenderTexture::create(640, 960);
+        target->beginWithClear(0, 0, 0, 0);
+        target->visitNode(scene);
+        target->end();
+        engine::RefPtr<engine::Image> image(target->newImage());
+        image->release();
+        return image->getPixel(static_cast<int>(at.x), image->getHeight() - 1 - static_cast<int>(at.y));
+    };
+    // The button's own colour, undimmed.
+    auto lit = [](const engine::Color4B& c) { return c.r == 200 && c.g == 120 && c.b == 160 && c.a == 255; };
+    struct Case {
+        int id;
+        bool aDark;  // btn_a, away from every hole
+        bool bDark;  // btn_b, under the hole of step 103
+    };
+    const Case cases[] = {{102, true, true}, {103, true, false}, {104, false, false}, {105, false, false}};
+    for (const Case& c : cases) {
+        show({c.id});
+        EXPECT_EQ(!lit(pixel(kCentreA + Vec2(30, 30))), c.aDark) << "step " << c.id;
+        EXPECT_EQ(!lit(pixel(kCentreB + Vec2(-30, 30))), c.bDark) << "step " << c.id;
         overlay->removeFromParent();
         step();
     }
