@@ -54,6 +54,7 @@ protected:
         step();
     }
     void TearDown() override {
+        held.reset();
         engine::NotificationCenter::resetForTesting();
         NoviceGuideManager::getInstance()->resetForTesting();
         ShippedScreenTest::TearDown();
@@ -91,6 +92,7 @@ protected:
 
     NoviceGuideLayer* show(std::vector<int> ids, engine::Node* parent = nullptr) {
         overlay = NoviceGuideLayer::showGuide(parent ? parent : screen, std::move(ids));
+        held.reset(overlay);  // still there to look at after it removed itself
         step();  // a step without a delay shows on the next frame
         return overlay;
     }
@@ -129,6 +131,7 @@ protected:
     engine::Node* btnB = nullptr;
     engine::Node* popup = nullptr;
     NoviceGuideLayer* overlay = nullptr;
+    engine::RefPtr<NoviceGuideLayer> held;
     std::map<std::string, int> taps;
     std::vector<int> posted;
     std::vector<bool> storedWhenPosted;
@@ -365,19 +368,16 @@ TEST_F(NoviceGuideLayerTest, AHandlerThatClosesThePopupUnderTheOverlayEndsTheGui
     openPopup();
     onPost = [this](int) { popup->removeFromParent(); };
     show({110, 105}, popup);
-    // Held only to look at them after the popup closed; the frame's end then destroys them.
+    // Held only to look at it after the popup closed; the frame's end then destroys the rest.
     engine::RefPtr<engine::Node> btnC(popup->findByName("btn_c"));
-    engine::RefPtr<NoviceGuideLayer> held(overlay);
     ASSERT_NE(handOn(btnC.get()), nullptr);
 
     engine::InputInjector::tap(kCentreC);
     EXPECT_EQ(posted, std::vector<int>{110});
-    EXPECT_FALSE(held->isRunning());
-    EXPECT_EQ(held->getCurrentGuide()->getId(), 110) << "no next step over a closed popup";
+    EXPECT_FALSE(overlay->isRunning());
+    EXPECT_EQ(overlay->getCurrentGuide()->getId(), 110) << "no next step over a closed popup";
     EXPECT_EQ(handOn(btnC.get()), nullptr);
     btnC.reset();
-    held.reset();
-    overlay = nullptr;
     step(2);
 
     tapAt(kCentreA);
