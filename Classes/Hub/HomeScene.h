@@ -6,11 +6,14 @@
 //   "btn_props"         replaces the scene through the loading scene with the
 //                       props screen (PropsScene), whose back button returns
 //                       to a new HomeScene the same way.
+// It shows the protagonist as the hub will: in the saved free-style outfit,
+// idling in the lower middle of the screen.
 #pragma once
 
 #include "TessoFramework/Layer/StudioLayer.h"
 
 namespace engine { class Scene; }
+class Protagonist;
 class VirtualCurrencyLayer;
 
 class HomeScene : public StudioLayer {
@@ -30,10 +33,15 @@ public:
     std::string getDescription() const override { return "HomeScene"; }
 
     VirtualCurrencyLayer* getCurrencyLayer() const { return _currencyLayer; }
+    // Null when the model could not be made.
+    Protagonist* getRoleModel() const { return _roleModel; }
 
 protected:
     HomeScene();
 
 private:
+    void buildModel();
+
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
+    Protagonist* _roleModel = nullptr;              // a child
 };

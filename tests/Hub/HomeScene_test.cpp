@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "DressUp/Protagonist.h"
+#include "DressUp/RoleClothingManager.h"
+#include "DressUp/RoleManager.h"
 #include "Hub/PropsScene.h"
+#include "Items/PropManager.h"
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
 #include "Items/VirtualCurrencyLayer.h"
 #include "TessoFramework/SceneTestSupport.h"
 #include "platform/input/InputInjector.h"
+#include "platform/skeleton/Attachment.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -52,6 +59,29 @@ TEST_F(HomeSceneTest, GoesToThePropsScreenAndBackThroughTheLoadingSceneWithOneSc
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first) << "a new home screen";
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+TEST_F(HomeSceneTest, ShowsTheModelInTheSavedFreeStyleOutfit) {
+    engine::UserDefault::getInstance()->seedForTesting({{"101", 101001}, {"104", 104002}});
+    PropManager::getInstance()->loadProps();
+    RoleManager::getInstance()->resetForTesting();
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    HomeScene* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    Protagonist* model = home->getRoleModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->getSkeleton(), nullptr);
+    EXPECT_EQ(model->getPosition(), engine::Vec2(320, 10));
+    EXPECT_FLOAT_EQ(model->getScale(), 1.2f);
+    EXPECT_EQ(model->getSkeleton()->getCurrent(0)->getAnimationName(), "idle_1");
+    EXPECT_EQ(RoleClothingManager::getInstance()->getClothingData(),
+              (ClothingRecord{{SORT_HAIR, 101001}, {SORT_TOP, 104002}}));
+    auto* hair =
+        static_cast<engine::skeleton::RegionAttachment*>(model->getSkeleton()->findSlot("hair_1")->getAttachment());
+    ASSERT_TRUE(hair->record.texture);
+    EXPECT_NE(hair->record.texture->getPath().find("dress/props/hair/1_1.png"), std::string::npos);
+    RoleClothingManager::getInstance()->clearAllData();
 }
 
 TEST_F(HomeSceneTest, ThePropsScreenListsTheDressesAndMarksATappedCell) {
