@@ -1,8 +1,10 @@
 // The table reader: any bytes load into a table whose every cell reads back,
 // and a scrambled copy of the same bytes loads into exactly the same table.
-// The record rows read from it (missions) fill from either copy alike.
+// The record rows read from it (missions) fill from either copy alike, and
+// every data row also fills a guide step, whose fields stay usable.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Hub/NoviceGuide.h"
 #include "Missions/Mission.h"
 #include "TessoFramework/CSVParse.h"
 #include "TessoFramework/SecretUtility.h"
@@ -60,6 +63,20 @@ std::vector<std::string> missionRows(tessoFramework::CSVParse& table) {
     }
     return out;
 }
+
+// A guide step from every data row: numbers finite, the hand never of no size.
+void readGuideSteps(tessoFramework::CSVParse& table) {
+    for (unsigned row = 1; row < table.getRows(); ++row) {
+        NoviceGuide guide;
+        guide.initFromParser(&table, static_cast<int>(row));
+        const float reals[] = {guide.getDelayDescTime(), guide.getHandClickScale(),
+                               guide.getHighlightShapScale().width, guide.getHighlightOffset().y};
+        for (float value : reals)
+            if (!std::isfinite(value)) std::abort();
+        if (guide.getHandClickScale() <= 0) std::abort();
+        for (const std::string& name : guide.getTargetName()) (void)name.size();
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -83,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (missionRows(plain) != missionRows(unscrambled)) std::abort();
     // Out-of-range reads answer "" rather than reading past the table.
     if (plain.getData(plain.getRows(), 0)[0] != '\0') std::abort();
+    readGuideSteps(plain);
     return 0;
 }
