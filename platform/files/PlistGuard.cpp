@@ -33,7 +33,8 @@ bool integerFits(std::string text) {
 
 }  // namespace
 
-std::string refuseToRead(const std::string& xml, int maxDepth) {
+std::string refuseToRead(const std::string& xml, int maxDepth, bool& tooDeep) {
+    tooDeep = false;
     int depth = 0;
     const size_t n = xml.size();
     size_t i = 0;
@@ -71,8 +72,10 @@ std::string refuseToRead(const std::string& xml, int maxDepth) {
         if (name == "dict" || name == "array") {
             if (closing)
                 --depth;
-            else if (!selfClosing && ++depth > maxDepth)
+            else if (!selfClosing && ++depth > maxDepth) {
+                tooDeep = true;
                 return formatString("nested more than %d deep", maxDepth);
+            }
         } else if (name == "integer" && !closing && !selfClosing) {
             const size_t end = xml.find('<', after);
             const std::string text = xml.substr(after, end == std::string::npos ? std::string::npos : end - after);

@@ -12,9 +12,10 @@
 namespace engine {
 namespace plistguard {
 
-// Empty when the XML may be parsed; otherwise why it is refused. `maxDepth`
-// counts nested dictionaries and arrays.
-std::string refuseToRead(const std::string& xml, int maxDepth);
+// Empty when the XML may be parsed; otherwise why it is refused, with
+// `tooDeep` set when the nesting is the reason. `maxDepth` counts nested
+// dictionaries and arrays.
+std::string refuseToRead(const std::string& xml, int maxDepth, bool& tooDeep);
 
 // Empty when the text (a key or a string value) can be written as XML 1.0;
 // otherwise why not.
