@@ -8,9 +8,13 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/core/Log.h"
@@ -54,6 +58,27 @@ int64_t scalar(const std::string& file, const char* sql) {
     }
     sqlite3_close(db);
     return value;
+}
+
+// Runs `check` in a child process that the folder's permissions bind: root
+// writes anywhere, so as root the child takes the folder's owner, an
+// unprivileged user. Answers the child's exit code; 77 when no such child
+// could be made.
+int runBoundByPermissions(const std::string& folder, const std::function<int()>& check) {
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (::chown(entry.path().c_str(), nobody, nobody) != 0) return 77;
+        if (::chown(folder.c_str(), nobody, nobody) != 0) return 77;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(77);
+        _exit(check());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 class SettingsStoreTest : public ::testing::Test {
@@ -287,6 +312,37 @@ TEST_F(SettingsStoreTest, FullDiskKeepsChangesUntilAFlushLands) {
     EXPECT_FALSE(fs::exists(aside(1)));
     expectEveryKeyAfterRestart({{"acknowledged", 1}, {"KEY_DIAMOND", 150}, {"claimed", 1}});
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("outfit"), big);
+}
+
+// A folder that cannot be written: the journal cannot be made next to the
+// file, so it cannot be opened for writing. Its values are still read, the
+// file is left exactly as it was, flushes say they failed, and once the
+// folder can be written again the next flush lands.
+TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAndItsValues) {
+    seeded();
+    UserDefault::destroyInstance();
+    const std::string before = bytesOf(storeFile());
+    ASSERT_FALSE(fs::exists(storeFile() + "-wal"));
+    const int rc = runBoundByPermissions(folder, [&] {
+        if (::chmod(folder.c_str(), 0555) != 0) return 10;
+        LogCapture capture;
+        UserDefault* ud = restart();
+        for (int i = 0; i < kKeys; ++i)
+            if (ud->getIntegerForKey(keyName(i), -1) != i) return 11;
+        ud->setIntegerForKey("while_read_only", 1);
+        if (ud->flush() || ud->flush()) return 12;
+        if (capture.count("flush to") != 1 || capture.contains("damaged")) return 13;
+        if (bytesOf(storeFile()) != before || fs::exists(aside(1))) return 14;
+        if (::chmod(folder.c_str(), 0755) != 0) return 15;
+        if (!ud->flush()) return 16;
+        UserDefault::destroyInstance();
+        ud = restart();
+        if (ud->getIntegerForKey("while_read_only", 0) != 1 || ud->getIntegerForKey(keyName(7), -1) != 7) return 17;
+        UserDefault::destroyInstance();
+        return 0;
+    });
+    if (rc == 77) GTEST_SKIP() << "no unprivileged user to run as";
+    EXPECT_EQ(rc, 0) << "the exit code names the step of the child that failed";
 }
 
 }  // namespace
