@@ -185,6 +185,11 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         Rows rows;
         int skipped = 0, seen = 0;
         int64_t maxSeq = 0;
+        // Sized once for every row, so the table is not rehashed as it grows.
+        if (sqlite3_prepare_v2(_db, "SELECT COUNT(*) FROM settings", -1, &st, nullptr) != SQLITE_OK) return failed(st);
+        if ((rc = sqlite3_step(st)) != SQLITE_ROW) return failed(st);
+        rows.reserve(static_cast<size_t>(std::max<int64_t>(0, sqlite3_column_int64(st, 0))));
+        sqlite3_finalize(st);
         if (sqlite3_prepare_v2(_db, sql, -1, &st, nullptr) != SQLITE_OK) return failed(st);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(st, 0);

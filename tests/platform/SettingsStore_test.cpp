@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
@@ -274,6 +275,31 @@ TEST_F(SettingsStoreTest, LockedFileIsNeverSetAsideAndTheFlushLandsOnceFree) {
     EXPECT_FALSE(capture.contains("damaged"));
     EXPECT_FALSE(fs::exists(aside(1)));
     expectEveryKeyAfterRestart({{"while_locked", 1}});
+}
+
+// A lock shorter than the open's wait is simply waited out: the store opens
+// for writing at once, with nothing logged.
+TEST_F(SettingsStoreTest, BriefLockIsWaitedOut) {
+    seeded();
+    UserDefault::destroyInstance();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    });
+
+    LogCapture capture;
+    UserDefault* ud = restart();
+    ud->setIntegerForKey("after_wait", 1);
+    const bool landed = ud->flush();
+    release.join();
+    EXPECT_TRUE(landed);
+    EXPECT_TRUE(capture.lines().empty());
+    expectEveryKeyAfterRestart({{"after_wait", 1}});
 }
 
 // A disk that takes no more bytes: the process may not grow any file past
