@@ -5,7 +5,6 @@
 // the open of a store of 2,000 and 100,000 keys with the integrity check's share.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <malloc.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -143,9 +142,6 @@ void BM_OpenStore(benchmark::State& state) {
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         UserDefault::destroyInstance();
-        // A game opens its store in a fresh process: the freed rows of the
-        // last open are handed back now, not merged during the next one.
-        malloc_trim(0);
         state.ResumeTiming();
     }
     gOpenMedianMs[state.range(0)] = medianMicros(samples);
