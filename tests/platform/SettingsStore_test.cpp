@@ -20,6 +20,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
+#include "support/SettingsFolderTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -82,22 +83,8 @@ int runBoundByPermissions(const std::string& folder, const std::function<int()>&
     return WEXITSTATUS(status);
 }
 
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public testsupport::SettingsFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tesso-store-XXXXXX";
-        folder = mkdtemp(pattern);
-        UserDefault::resetForTesting(folder);
-    }
-    void TearDown() override {
-        UserDefault::destroyInstance();
-        fs::remove_all(folder);
-    }
-    UserDefault* restart() {
-        UserDefault::resetForTesting(folder, false);
-        return UserDefault::getInstance();
-    }
-    std::string storeFile() const { return folder + "/settings.db"; }
     std::string aside(int n) const { return storeFile() + ".damaged-" + std::to_string(n); }
 
     // kKeys keys, each holding its own number, written in one flush.
@@ -115,8 +102,37 @@ protected:
     }
     // Moves everything into the file itself, so damage to it hits the only copy.
     void foldJournal() { exec(storeFile(), "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE"); }
-
-    std::string folder;
+    // Seeds and closes the store, then holds its file from a connection of
+    // another's, locked against every other reader and writer.
+    void seedAndLockFromAnotherConnection(sqlite3*& holder) {
+        seeded();
+        UserDefault::destroyInstance();
+        ASSERT_EQ(sqlite3_open(storeFile().c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    static void unlock(sqlite3* holder) {
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    }
+    // Seeds the store with two more keys, then swaps their names in the
+    // file: every value is still there, but the keys are out of order.
+    void swapTwoKeysInTheFile() {
+        UserDefault* ud = seeded();
+        ud->setIntegerForKey("pair_a", 7);
+        ud->setIntegerForKey("pair_b", 7);
+        ASSERT_TRUE(ud->flush());
+        UserDefault::destroyInstance();
+        foldJournal();
+        std::string bytes = bytesOf(storeFile());
+        const size_t a = bytes.find("pair_a"), b = bytes.find("pair_b");
+        ASSERT_NE(a, std::string::npos);
+        ASSERT_NE(b, std::string::npos);
+        ASSERT_EQ(bytes.rfind("pair_a"), a);
+        bytes[a + 5] = 'b';
+        bytes[b + 5] = 'a';
+        writeBytes(storeFile(), bytes);
+    }
 };
 
 // Ways the file goes bad between two flushes of a running store.
@@ -190,29 +206,15 @@ TEST_F(SettingsStoreTest, SecondDamageKeepsTheFirstFileAside) {
     EXPECT_EQ(restart()->getIntegerForKey("after", 0), 1);
 }
 
-// Two rows swapped in the file: every value is still there, but the keys are
-// out of order, which only the full check sees. A write into such a file
+// Two keys swapped in the file, which only the full check sees. A write into such a file
 // could add a second row for a key that a later load reads instead.
 TEST_F(SettingsStoreTest, KeysOutOfOrderAreRepairedToOneRowPerKey) {
-    UserDefault* ud = seeded();
-    ud->setIntegerForKey("pair_a", 7);
-    ud->setIntegerForKey("pair_b", 7);
-    ASSERT_TRUE(ud->flush());
-    UserDefault::destroyInstance();
-    foldJournal();
-    std::string bytes = bytesOf(storeFile());
-    const size_t a = bytes.find("pair_a"), b = bytes.find("pair_b");
-    ASSERT_NE(a, std::string::npos);
-    ASSERT_NE(b, std::string::npos);
-    ASSERT_EQ(bytes.rfind("pair_a"), a);
-    bytes[a + 5] = 'b';
-    bytes[b + 5] = 'a';
-    writeBytes(storeFile(), bytes);
+    ASSERT_NO_FATAL_FAILURE(swapTwoKeysInTheFile());
     ASSERT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1)
         << "the damage should be one the quick check misses";
 
     LogCapture capture;
-    ud = restart();
+    UserDefault* ud = restart();
     EXPECT_EQ(capture.count("is damaged"), 1u);
     EXPECT_TRUE(fs::exists(aside(1)));
     EXPECT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM settings"), kKeys + 2);
@@ -226,23 +228,13 @@ TEST_F(SettingsStoreTest, KeysOutOfOrderAreRepairedToOneRowPerKey) {
 // The same swap, then a writer that trusted the file added a second row for a
 // key: the newest write of the key is the one kept.
 TEST_F(SettingsStoreTest, KeyStoredTwiceKeepsItsNewestWrite) {
-    UserDefault* ud = seeded();
-    ud->setIntegerForKey("pair_a", 7);
-    ud->setIntegerForKey("pair_b", 7);
-    ASSERT_TRUE(ud->flush());
-    UserDefault::destroyInstance();
-    foldJournal();
-    std::string bytes = bytesOf(storeFile());
-    const size_t a = bytes.find("pair_a"), b = bytes.find("pair_b");
-    bytes[a + 5] = 'b';
-    bytes[b + 5] = 'a';
-    writeBytes(storeFile(), bytes);
+    ASSERT_NO_FATAL_FAILURE(swapTwoKeysInTheFile());
     exec(storeFile(), "INSERT OR REPLACE INTO settings (key, kind, value, seq) VALUES ('pair_a', 2, 9, 1000)");
     ASSERT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM settings WHERE key || '' = 'pair_a'"), 2)
         << "the fixture should hold the key twice";
 
     LogCapture capture;
-    ud = restart();
+    UserDefault* ud = restart();
     EXPECT_EQ(ud->getIntegerForKey("pair_a", -1), 9);
     EXPECT_EQ(capture.count("stored twice"), 1u);
     expectEveryKeyAfterRestart({{"pair_a", 9}, {"pair_b", 7}});
@@ -253,12 +245,8 @@ TEST_F(SettingsStoreTest, KeyStoredTwiceKeepsItsNewestWrite) {
 // is not damage, its values stay readable, and the first flush after the lock
 // is gone writes what was kept in memory.
 TEST_F(SettingsStoreTest, LockedFileIsNeverSetAsideAndTheFlushLandsOnceFree) {
-    seeded();
-    UserDefault::destroyInstance();
     sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(seedAndLockFromAnotherConnection(holder));
 
     LogCapture capture;
     UserDefault* ud = restart();
@@ -268,8 +256,7 @@ TEST_F(SettingsStoreTest, LockedFileIsNeverSetAsideAndTheFlushLandsOnceFree) {
     EXPECT_FALSE(ud->flush());
     EXPECT_EQ(capture.count("flush to"), 1u);
 
-    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    unlock(holder);
     EXPECT_TRUE(ud->flush());
     EXPECT_EQ(capture.count("landed again"), 1u);
     EXPECT_FALSE(capture.contains("damaged"));
@@ -280,16 +267,11 @@ TEST_F(SettingsStoreTest, LockedFileIsNeverSetAsideAndTheFlushLandsOnceFree) {
 // A lock shorter than the open's wait is simply waited out: the store opens
 // for writing at once, with nothing logged.
 TEST_F(SettingsStoreTest, BriefLockIsWaitedOut) {
-    seeded();
-    UserDefault::destroyInstance();
     sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(seedAndLockFromAnotherConnection(holder));
     std::thread release([holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(holder);
+        unlock(holder);
     });
 
     LogCapture capture;

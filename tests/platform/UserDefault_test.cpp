@@ -11,29 +11,15 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "support/SettingsFolderTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public testsupport::SettingsFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tesso-settings-XXXXXX";
-        folder = mkdtemp(pattern);
-        UserDefault::resetForTesting(folder);
-    }
-    void TearDown() override {
-        UserDefault::destroyInstance();
-        fs::remove_all(folder);
-    }
-    // Closes the store and opens it again from the file, as a restart does.
-    UserDefault* restart() {
-        UserDefault::resetForTesting(folder, false);
-        return UserDefault::getInstance();
-    }
-    std::string storeFile() const { return folder + "/settings.db"; }
     // Rows in the file, read with a connection of its own.
     int rowsOnDisk() const {
         sqlite3* db = nullptr;
@@ -48,8 +34,6 @@ protected:
         sqlite3_close(db);
         return rows;
     }
-
-    std::string folder;
 };
 
 template <typename T>
