@@ -13,9 +13,9 @@
 namespace engine {
 namespace {
 
-// The first open waits this long for another holder of the file to let go; a
-// retry at a flush waits less, so a file that stays locked does not stall
-// every frame that flushes.
+// The first open waits this long for another holder of the file to let go;
+// a commit, or a retry of the open at a flush, waits less, so a file that
+// stays locked does not stall every frame that flushes.
 constexpr int kOpenBusyMillis = 2000;
 constexpr int kRetryBusyMillis = 200;
 
@@ -116,7 +116,10 @@ SettingsStore::Found SettingsStore::open(int busyMillis) {
     int code = SQLITE_OK;
     if (found.outcome == Opened::Ok && !prepareForWrites(found.why, code))
         found.outcome = isDamage(code) ? Opened::Damaged : Opened::Unavailable;
-    if (found.outcome != Opened::Ok) close();
+    if (found.outcome != Opened::Ok)
+        close();
+    else
+        sqlite3_busy_timeout(_db, kRetryBusyMillis);
     return found;
 }
 

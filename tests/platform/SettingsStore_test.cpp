@@ -4,10 +4,8 @@
 #include "platform/storage/SettingsStore.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
+#include "support/DiskFull.h"
 #include "support/SettingsFolderTest.h"
 
 using namespace engine;
@@ -292,14 +291,7 @@ TEST_F(SettingsStoreTest, FullDiskKeepsChangesUntilAFlushLands) {
     ud->setIntegerForKey("acknowledged", 1);
     ASSERT_TRUE(ud->flush());
 
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    uintmax_t largest = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) largest = std::max(largest, entry.file_size());
-    rlimit full = before;
-    full.rlim_cur = static_cast<rlim_t>(largest);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    testsupport::DiskFull disk(folder);
 
     LogCapture capture;
     const std::string big(1 << 20, 'x');
@@ -314,7 +306,7 @@ TEST_F(SettingsStoreTest, FullDiskKeepsChangesUntilAFlushLands) {
     EXPECT_EQ(capture.count("flush to"), 1u);
     EXPECT_EQ(ud->getStringForKey("outfit"), big);
 
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    disk.freeSpace();
     EXPECT_TRUE(ud->flush());
     EXPECT_FALSE(capture.contains("damaged"));
     EXPECT_FALSE(fs::exists(aside(1)));
