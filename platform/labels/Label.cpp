@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/labels/FontLibrary.h"
 #include "platform/labels/TextDraw.h"
 #include "platform/labels/TextMetrics.h"
 #include "platform/core/Utf8.h"
@@ -16,7 +17,8 @@ bool fontExists(const std::string& fontFile) {
     static std::set<std::string> reported;
     if (fontFile.empty()) return false;
     if (!FileUtils::getInstance()->fullPathForFilename(fontFile).empty()) return true;
-    if (reported.insert(fontFile).second) log("Label: font file '%s' not found; using the built-in metrics", fontFile.c_str());
+    if (reported.insert(fontFile).second)
+        log("Label: font file '%s' not found; its texts draw with the fallback font", fontFile.c_str());
     return false;
 }
 
@@ -111,6 +113,9 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform) {
     style.color = Color4B(static_cast<uint8_t>(_textColor.r * tint.r / 255), static_cast<uint8_t>(_textColor.g * tint.g / 255),
                           static_cast<uint8_t>(_textColor.b * tint.b / 255),
                           static_cast<uint8_t>(_textColor.a * getDisplayedOpacity() / 255));
+    FontLibrary* fonts = FontLibrary::getInstance();
+    style.font = fonts->faceFor(_fontFile);
+    style.fallback = fonts->fallback();
     const float o = static_cast<float>(_outlineSize);
     textdraw::drawText(renderer, transform, _text, style,
                        Rect(o, o, _contentSize.width - 2 * o, _contentSize.height - 2 * o), _globalZOrder);

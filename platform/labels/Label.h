@@ -2,9 +2,10 @@
 // alignment, text colour and outline. Screens and popups create them for
 // floating tips and comments; button titles and text widgets hold one.
 //
-// Fonts are not rasterised here: the size comes from the headless metrics
-// (TextMetrics.h). A font file that the search paths do not hold is logged
-// once per name and the label still works; isFontFound() tells.
+// The size comes from the headless metrics (TextMetrics.h), the same with or
+// without fonts; glyphs are drawn by TextDraw with the font FontLibrary finds.
+// A font file that the search paths do not hold is logged once per name and
+// the label draws with the fallback font; isFontFound() tells.
 #pragma once
 
 #include <string>
