@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/RefVector.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Renderer.h"
@@ -195,7 +196,9 @@ int main(int argc, char** argv) {
             }
             const std::string file = (root / p.path).string();
             if (!all && std::filesystem::exists(file)) continue;
-            if (make(p, file, font)) {
+            const bool ok = make(p, file, font);
+            AutoreleasePool::instance().drain();  // the picture made
+            if (ok) {
                 std::printf("made %s (%dx%d)\n", p.path.c_str(), p.width, p.height);
                 ++made;
             } else {
@@ -204,5 +207,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("sample_art: %d made, %d failed\n", made, failed);
+    FontLibrary::destroyInstance();
     return failed ? 1 : 0;
 }
