@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
-#include "platform/files/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -78,15 +77,11 @@ FontFace* FontLibrary::fallback() {
     return nullptr;
 }
 
-FontFace* FontLibrary::faceFor(const std::string& fontFile) {
-    // A system font name has no file; Label logs a font file it cannot find.
-    if (fontFile.find('.') != std::string::npos) {
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
-        if (!path.empty()) {
-            const bool tried = _faces.count(path) != 0;
-            if (FontFace* face = faceAt(path)) return face;
-            if (!tried) log("Fonts: '%s' is not a font FreeType reads; using the fallback", fontFile.c_str());
-        }
+FontFace* FontLibrary::faceFor(const std::string& fontPath) {
+    if (!fontPath.empty()) {
+        const bool tried = _faces.count(fontPath) != 0;
+        if (FontFace* face = faceAt(fontPath)) return face;
+        if (!tried) log("Fonts: %s is not a font FreeType reads; using the fallback", fontPath.c_str());
     }
     return fallback();
 }

@@ -1,9 +1,10 @@
-// The fonts texts draw with: FreeType and the faces it has opened. A label's
-// font file is looked up through the search paths; a label whose file is not
-// there (or not a font), or that names a system font, draws with one fallback
-// font that covers Chinese. The fallback is $TESSO_FALLBACK_FONT when set,
-// else the first file of a fixed list that opens (scripts/setup installs the
-// first); it is logged once. Without any font, texts draw as boxes.
+// The fonts texts draw with: FreeType and the faces it has opened. A label
+// looks its font file up through the search paths once; a label whose file
+// is not there (or is no font), or that names a system font, draws with one
+// fallback font that covers Chinese. The fallback is $TESSO_FALLBACK_FONT
+// when set, else the first file of a fixed list that opens (scripts/setup
+// installs the first); it is logged once. Without any font, texts draw as
+// boxes.
 // Engine thread only.
 #pragma once
 
@@ -24,10 +25,10 @@ public:
     // getInstance starts again from the default fallback candidates.
     static void destroyInstance();
 
-    // The face a text in `fontFile` draws with: the file itself when the
-    // search paths hold a font by that name, else the fallback; null when
-    // neither opens.
-    FontFace* faceFor(const std::string& fontFile);
+    // The face a text draws with: the font at `fontPath` (a full path, as the
+    // search paths resolved the text's font file), else the fallback (also
+    // for an empty path); null when neither opens.
+    FontFace* faceFor(const std::string& fontPath);
     // The font for characters the text's own font lacks; null when none opens.
     FontFace* fallback();
 

@@ -12,14 +12,15 @@
 namespace engine {
 namespace {
 
-// One line per missing font name, not one per label: a screen makes dozens.
-bool fontExists(const std::string& fontFile) {
+// The font file's full path, empty when the search paths do not hold it. One
+// line per missing font name, not one per label: a screen makes dozens.
+std::string findFont(const std::string& fontFile) {
     static std::set<std::string> reported;
-    if (fontFile.empty()) return false;
-    if (!FileUtils::getInstance()->fullPathForFilename(fontFile).empty()) return true;
-    if (reported.insert(fontFile).second)
-        log("Label: font file '%s' not found; its texts draw with the fallback font", fontFile.c_str());
-    return false;
+    if (fontFile.empty()) return std::string();
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    if (path.empty() && reported.insert(fontFile).second)
+        log("Label: font file '%s' not found in the search paths", fontFile.c_str());
+    return path;
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ size_t Label::getStringLength() const { return utf8::length(_text); }
 
 void Label::setFontFile(const std::string& fontFile) {
     _fontFile = fontFile;
-    _fontFound = fontExists(fontFile);
+    _fontPath = findFont(fontFile);
+    _fontFound = !_fontPath.empty();
 }
 
 void Label::setFontSize(float size) {
@@ -114,7 +116,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform) {
                           static_cast<uint8_t>(_textColor.b * tint.b / 255),
                           static_cast<uint8_t>(_textColor.a * getDisplayedOpacity() / 255));
     FontLibrary* fonts = FontLibrary::getInstance();
-    style.font = fonts->faceFor(_fontFile);
+    style.font = fonts->faceFor(_fontPath);
     style.fallback = fonts->fallback();
     const float o = static_cast<float>(_outlineSize);
     textdraw::drawText(renderer, transform, _text, style,

@@ -40,7 +40,11 @@ public:
     void setFontFile(const std::string& fontFile);
     const std::string& getFontFile() const { return _fontFile; }
     bool isFontFound() const { return _fontFound; }
-    void setSystemFontName(const std::string& name) { _fontFile = name; _fontFound = true; }
+    void setSystemFontName(const std::string& name) {
+        _fontFile = name;
+        _fontPath.clear();
+        _fontFound = true;
+    }
     void setFontSize(float size);
     float getFontSize() const { return _fontSize; }
 
@@ -71,6 +75,7 @@ protected:
 
     std::string _text;
     std::string _fontFile;
+    std::string _fontPath;  // as the search paths resolved it; empty draws with the fallback font
     bool _fontFound = true;
     float _fontSize = 12;
     Size _dimensions;

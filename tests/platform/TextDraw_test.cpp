@@ -201,9 +201,13 @@ TEST_F(TextDrawTest, CharactersTheFontLacksComeFromTheFallback) {
 
 TEST_F(TextDrawTest, AFileThatIsNoFontFallsBackWithOneLogLine) {
     LogCapture log;
-    EXPECT_EQ(FontLibrary::getInstance()->faceFor("graphics/quad2x2.png"), fallback);
-    EXPECT_EQ(FontLibrary::getInstance()->faceFor("graphics/quad2x2.png"), fallback);
-    EXPECT_EQ(log.count("'graphics/quad2x2.png' is not a font"), 1u);
+    const size_t before = fallback->getRasterisedCount();
+    Label* l = label("钻石", 20, "graphics/quad2x2.png");
+    EXPECT_TRUE(l->isFontFound());
+    render(l, 60, 40);
+    render(l, 60, 40);
+    EXPECT_EQ(fallback->getRasterisedCount() - before, 2u);
+    EXPECT_EQ(log.count("quad2x2.png is not a font"), 1u);
 }
 
 TEST_F(TextDrawTest, WithoutAnyFontTextsDrawAsBlocksOfTheSameSize) {
