@@ -7,8 +7,10 @@
 
 namespace {
 
-using jvmtest::Events;
+
 using PropAnalyticsTest = jvmtest::WithAnalytics<testsupport::ItemTablesTest>;
+
+using jvmtest::Events;
 
 TEST_F(PropAnalyticsTest, FirstCopiesAreCountedInTheEvent) {
     prop(104002)->updateCounts(2);

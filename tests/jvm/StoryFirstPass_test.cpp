@@ -10,6 +10,7 @@
 namespace {
 
 using jvmtest::Events;
+
 using StoryFirstPassTest = jvmtest::WithAnalytics<testsupport::StoryTablesTest>;
 
 TEST_F(StoryFirstPassTest, TheFirstClearanceIsReportedOnce) {

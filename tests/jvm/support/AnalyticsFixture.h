@@ -1,6 +1,9 @@
-// Mixes the Java side with its analytics object registered into a fixture, and
-// reads back the events the game sent: name, value and parameters as recorded.
+// Mixes the application's analytics object into a Java-side test fixture: the native side forgets its
+// earlier registration, the object is registered afresh before every test, and `events()` lists the
+// "sendEvent" calls it received since, each as its arguments.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -12,20 +15,22 @@ namespace jvmtest {
 
 using Events = std::vector<std::vector<std::string>>;
 
-template <class Base>
+template <class Base = ::testing::Test>
 class WithAnalytics : public WithJavaSide<Base> {
 protected:
+    using Side = WithJavaSide<Base>;
+
     void SetUp() override {
         AnalyticsJNI::getInstance()->resetForTesting();
-        WithJavaSide<Base>::SetUp();
+        Side::SetUp();
         if (this->HasFatalFailure()) return;
-        WithJavaSide<Base>::registerService(standin::service::kAnalytics);
+        Side::registerService(standin::service::kAnalytics);
         ASSERT_FALSE(this->HasFailure()) << "the analytics object was not registered";
     }
-    // The "sendEvent" calls since the set-up, in order.
+
     static Events events() {
         Events out;
-        for (const standin::RecordedCall& call : WithJavaSide<Base>::side->calls(standin::service::kAnalytics))
+        for (const standin::RecordedCall& call : Side::side->calls(standin::service::kAnalytics))
             if (call.method == "sendEvent") out.push_back(call.args);
         return out;
     }
