@@ -38,6 +38,7 @@ constexpr float kModelScale = 1.2f;
 // The holder sits left of the middle so the menus on the right stay clear.
 constexpr float kHolderShiftX = -50.0f;
 constexpr float kButtonLockTime = 0.5f;
+constexpr float kTipFontSize = 24;
 
 // The category rows of the button table, tried in this order.
 const char* const kClothingCategories[] = {"hair", "dress", "bottom", "top", "coat",
@@ -134,6 +135,8 @@ void DressUpLayer::buildModel() {
     addToContentLayer(holder, 0, 0);
     holder->setName(kHolderName);
 
+    // The photo panel exists only in free style.
+    if (!_isFreeStyle) setShown(_rootNode, "btn_photo", false);
     _model = Protagonist::create(SHOW_MODE_DRESSING, true, true);
     if (!_model) {
         engine::log("DressUpLayer: the protagonist cannot be made; nothing can be tried on");
@@ -145,8 +148,6 @@ void DressUpLayer::buildModel() {
     _model->setPosition(engine::Vec2(holder->getContentSize().width * 0.5f, 0));
     if (_isFreeStyle) {
         for (int id : RoleClothingManager::getInstance()->getFreeStyleDressCloth()) modelDressUp(id);
-    } else {
-        setShown(_rootNode, "btn_photo", false);
     }
     _model->protagonistPlayAnimation("idle_1");
     _model->changeModelShadow(kShadow);
@@ -255,5 +256,12 @@ engine::Node* DressUpLayer::cellNode(int cell) const {
 std::string DressUpLayer::dressedKey(int id) { return engine::formatString("%s_%d", kDressedKey, id); }
 
 bool DressUpLayer::isDressed(int id) { return engine::UserDefault::getInstance()->getBoolForKey(dressedKey(id), false); }
+
+void DressUpLayer::showTip(const std::string& text) {
+    const engine::Size& screen = tessoFramework::SCREEN_SIZE;
+    GXHelper::getInstance()->showTextTip(text, engine::Vec2(screen.width * 0.5f, screen.height * 0.5f), kTipFontSize,
+                                         engine::Vec2(0.5f, 0.5f), engine::TextHAlignment::RIGHT,
+                                         engine::TextVAlignment::BOTTOM);
+}
 
 void DressUpLayer::markDressed(int id) { engine::UserDefault::getInstance()->setBoolForKey(dressedKey(id), true); }

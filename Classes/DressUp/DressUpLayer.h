@@ -165,7 +165,9 @@ private:
     void selectCell(int cell);
     // Cell n of the grid (tag 1000 + n), or null.
     engine::Node* cellNode(int cell) const;
-    // Sets and flushes nothing: the caller flushes once.
+    // The floating tip at the screen's centre (dropped while another shows).
+    static void showTip(const std::string& text);
+    // Sets the dressed key; the caller flushes once.
     static void markDressed(int id);
     // Restores the saved record, then refreshes the list and badges.
     void restoreRecord(const ClothingRecord& saved);

@@ -6,7 +6,6 @@
 // buttons carry "new" and must-wear badges.
 #include "DressUp/DressUpLayer.h"
 #include "Items/ItemView.h"
-#include "TessoFramework/Launch/ScreenMetrics.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/ui/Button.h"
@@ -16,7 +15,6 @@ constexpr const char* kNewBadge = "ui_public/dress/new.png";
 constexpr const char* kMustWearBadge = "ui_public/dress/will_wear.png";
 constexpr float kBadgeScale = 0.8f;
 constexpr float kMustWearBadgeX = 20.0f;
-constexpr float kTipFontSize = 24;
 
 struct Category {
     const char* button;
@@ -29,14 +27,6 @@ const Category kFirstMenuKinds[] = {{"hair", SORT_HAIR},     {"dress", SORT_DRES
 const Category kSecondMenuKinds[] = {{"headwear", SORT_HEADWEAR}, {"necklace", SORT_NECKLACE},
                                      {"bracelet", SORT_BRACELET}, {"earrings", SORT_EARRINGS},
                                      {"bag", SORT_BAG},           {"makeup", SORT_MAKEUP}};
-
-void showEmptyCategoryTip() {
-    const engine::Size& screen = tessoFramework::SCREEN_SIZE;
-    GXHelper::getInstance()->showTextTip(DressUpLayer::kEmptyCategoryTip,
-                                         engine::Vec2(screen.width * 0.5f, screen.height * 0.5f), kTipFontSize,
-                                         engine::Vec2(0.5f, 0.5f), engine::TextHAlignment::RIGHT,
-                                         engine::TextVAlignment::BOTTOM);
-}
 
 // Adds a badge picture to the button; a missing picture adds nothing (logged by the sprite).
 void addBadge(engine::Node* button, const char* picture, int tag, float x) {
@@ -99,7 +89,7 @@ void DressUpLayer::exchangeSecondMenu(std::string level, std::string clip) {
         _propList.clear();
         _suitList = sortSuitListByNew(_suitList);
         if (_suitList.empty()) {
-            showEmptyCategoryTip();
+            showTip(kEmptyCategoryTip);
             return;
         }
         if (_itemGrid) _itemGrid->setDatas(static_cast<int>(_suitList.size()), "suit");
@@ -120,7 +110,7 @@ void DressUpLayer::exchangeSecondMenu(std::string level, std::string clip) {
         return;
     }
     if (_propList.empty()) {
-        showEmptyCategoryTip();
+        showTip(kEmptyCategoryTip);
         return;
     }
     showMenuAction(level, clip);

@@ -7,14 +7,12 @@
 #include "DressUp/Protagonist.h"
 #include "Items/ItemView.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
-#include "TessoFramework/Launch/ScreenMetrics.h"
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 
 namespace {
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
-constexpr float kTipFontSize = 24;
 
 bool holds(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -49,14 +47,8 @@ void DressUpLayer::modelDressUp(int propId) {
         if (!wornProp) continue;
         // Only the worn item's lists count; the tried item's own lists never refuse.
         if (!holds(wornProp->getCollisionSorts(), kind) && !holds(wornProp->getCollisionIds(), propId)) continue;
-        GXHelper* helper = GXHelper::getInstance();
-        if (!helper->isShowingTextTip()) {
-            const engine::Size& screen = tessoFramework::SCREEN_SIZE;
-            helper->showTextTip(engine::formatString(kClashTip, kindName(kind), kindName(entry.first)),
-                                engine::Vec2(screen.width * 0.5f, screen.height * 0.5f), kTipFontSize,
-                                engine::Vec2(0.5f, 0.5f), engine::TextHAlignment::RIGHT,
-                                engine::TextVAlignment::BOTTOM);
-        }
+        if (!GXHelper::getInstance()->isShowingTextTip())
+            showTip(engine::formatString(kClashTip, kindName(kind), kindName(entry.first)));
         _dressClashed = true;
         return;
     }
