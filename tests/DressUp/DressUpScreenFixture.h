@@ -21,6 +21,7 @@
 #include "TessoFramework/Layer/UIButtonLayer.h"
 #include "TessoFramework/Localization.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/core/Ref.h"
 #include "platform/graphics/GraphicsFiles.h"
 #include "platform/graphics/TextureCache.h"
 #include "platform/layout/ActionTimeline.h"
@@ -59,6 +60,7 @@ protected:
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
         StoryManager::getInstance()->resetForTesting();
+        engine::AutoreleasePool::instance().drain();  // the tables the reloads parsed
     }
 
     // Puts a table of the test in place of the shipped one and reloads the managers.
