@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Popups/PopDetailsWayLayer.h"
+#include "platform/core/RefVector.h"
 #include "platform/input/InputInjector.h"
 #include "support/VideoScreenFixture.h"
 
@@ -25,6 +26,7 @@ TEST_F(PopDetailsWayInterstitialTest, ABackgroundTapShowsOneInterstitialAndRunsT
     int closes = 0;
     PopDetailsWayLayer* popup = PopDetailsWayLayer::showInNode(101001, 1, [&] { ++closes; });
     ASSERT_NE(popup, nullptr);
+    engine::RefPtr<PopDetailsWayLayer> held(popup);
     step(20);
     side->clearCalls();
     for (int i = 0; i < 3; ++i) {
