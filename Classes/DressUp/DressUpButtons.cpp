@@ -203,7 +203,9 @@ void DressUpLayer::showItemInfo(engine::Node* cell, int index) {
         const int id = prop->getId();
         cell->setName(std::to_string(id));
         setPicture(cell, "lv", engine::formatString("ui_public/store/lv/lv%d.png", prop->getRarity()));
-        setPicture(cell, "feature", featurePicture);
+        // Free style demands no feature, and there is no picture for none.
+        if (_requiredFeature != 0) setPicture(cell, "feature", featurePicture);
+        setShown(cell, "feature", _requiredFeature != 0);
         setPicture(cell, "icon", prop->getIconPath());
         setText(cell, "txt_name", prop->getName());
         const DecorationProp* decoration = PropManager::getInstance()->getDecorationProp(id);
