@@ -1,0 +1,103 @@
+#include "Popups/PopSuitGetLayer.h"
+
+#include <string>
+
+#include "Items/PropManager.h"
+#include "Items/SuitManager.h"
+#include "Popups/PopupHelpers.h"
+#include "Popups/RewardGrid.h"
+#include "TessoFramework/Audio/RXAudioUtil.h"
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
+#include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
+#include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
+#include "platform/events/NotificationCenter.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr const char* kOwner = "PopSuitGetLayer";
+constexpr const char* kGuideNotice = "novice_guidance";
+
+}  // namespace
+
+PopSuitGetLayer* PopSuitGetLayer::showInNode(int propId, const Callback& callback) {
+    Prop* prop = PropManager::getInstance()->getPropConfig(propId);
+    if (!prop || prop->getSuitId() == 0) return nullptr;
+    engine::Scene* scene = popups::runningScene();
+    if (!scene) {
+        engine::log("PopSuitGetLayer: no running scene for prop %d", propId);
+        return nullptr;
+    }
+    PopSuitGetLayer* popup = create(propId, callback);
+    if (popup) scene->addChild(popup, kZOrder);
+    return popup;
+}
+
+PopSuitGetLayer* PopSuitGetLayer::create(int propId, const Callback& callback) {
+    auto* popup = new PopSuitGetLayer();
+    if (!popup->init(propId, callback)) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+bool PopSuitGetLayer::init(int propId, const Callback& callback) {
+    Prop* prop = PropManager::getInstance()->getPropConfig(propId);
+    SuitManager* suits = SuitManager::getInstance();
+    Suit* suit = prop && prop->getSuitId() != 0 ? suits->getSuit(prop->getSuitId()) : nullptr;
+    if (!suit) {
+        if (prop && prop->getSuitId() != 0)
+            engine::log("PopSuitGetLayer: suit %d of prop %d has no row; nothing shown", prop->getSuitId(), propId);
+        return false;
+    }
+    if (!initWithCSBFile(kLayout) || !_rootNode) return false;
+    _callback = callback;
+    _propId = propId;
+    _prop.reset(prop);
+    _suitId = suit->getId();
+    popups::closeOnFirstTouch(_rootNode, "bg", [this] { close(); }, kOwner);
+    if (engine::Node* panel = _rootNode->findByName("Panel_suit"))
+        GXHelper::getInstance()->addNodeEvent(panel, [](GXHelper::_EventParams) {}, true);
+    else engine::log("PopSuitGetLayer: no Panel_suit to take touches");
+
+    popups::setPicture(_rootNode, "woman", suit->getSuitHalfRes(), kOwner);
+    popups::setText(_rootNode->findByName("suit_name"), "txt_name", suit->getName(), kOwner);
+    const int owned = suits->getSuitCollectPartsNum(_suitId);
+    const int parts = suits->getSuitPartsNum(_suitId);
+    popups::setText(_rootNode->findByName("suit_progress"), "Text_1", engine::formatString("%d/%d", owned, parts),
+                    kOwner);
+    popups::addLoopingEffect(_rootNode->findByName("suit_bg"), kSuitSkeleton, kSuitAtlas, "animation", 50);
+    if (owned == parts) RXAnalysis::getInstance()->sendEvent("Get_Suit", std::to_string(_suitId));
+    return true;
+}
+
+void PopSuitGetLayer::onEnter() {
+    StudioLayer::onEnter();
+    engine::NotificationCenter::getInstance()->addObserver(this, &PopSuitGetLayer::noviveGuideNofication,
+                                                            kGuideNotice);
+}
+
+void PopSuitGetLayer::onExit() {
+    engine::NotificationCenter::getInstance()->removeObserver(this, kGuideNotice);
+    StudioLayer::onExit();
+}
+
+void PopSuitGetLayer::onEnterTransitionDidFinish() {
+    StudioLayer::onEnterTransitionDidFinish();
+    popups::playIn(this);
+    RXAudioUtil::getInstance()->playEffect(RewardGrid::kEnterSound, false);
+}
+
+void PopSuitGetLayer::noviveGuideNofication(engine::Ref*) {}
+
+void PopSuitGetLayer::close() {
+    if (_closed) return;
+    _closed = true;
+    RXAdsManager::getInstance()->showFullAds();
+    engine::RefPtr<PopSuitGetLayer> self(this);
+    if (_callback) _callback();
+    popups::playOutThenRemove(this);
+}
