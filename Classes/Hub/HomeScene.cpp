@@ -2,7 +2,7 @@
 
 #include "DressUp/Protagonist.h"
 #include "DressUp/RoleClothingManager.h"
-
+#include "Hub/DailyReset.h"
 #include "Hub/PropsScene.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
@@ -46,6 +46,11 @@ bool HomeScene::init() {
     if (_currencyLayer) addChild(_currencyLayer, kCurrencyZOrder);
     buildModel();
     return true;
+}
+
+void HomeScene::onEnter() {
+    StudioLayer::onEnter();
+    dailyreset::runIfNewDay();
 }
 
 void HomeScene::buildModel() {

@@ -1,7 +1,8 @@
 // The screen the logo scene hands over to, standing in for the title and the
 // hub until they land. It is built from "csb/home.csb" under the currency bar
 // (gold, diamonds and energy, as the hub shows them) and plays the layout's
-// clip "standby" looped once its entry is over. Its buttons:
+// clip "standby" looped once its entry is over. Entering it on a new day runs
+// the daily reset, as the hub's entry will. Its buttons:
 //   "btn_free_diamond"  opens the free-diamond popup (FreeCurrencyLayer) on it;
 //   "btn_props"         replaces the scene through the loading scene with the
 //                       props screen (PropsScene), whose back button returns
@@ -28,6 +29,7 @@ public:
     static HomeScene* create();
     ~HomeScene() override;
     bool init() override;
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
     std::string getDescription() const override { return "HomeScene"; }

@@ -1,6 +1,7 @@
 // The stand-in home screen and the props screen it reaches: the round trip
 // through the loading scene keeps one scene on the stack and comes back to a
-// new home screen, and the props screen's grid shows the dresses of the table.
+// new home screen, the props screen's grid shows the dresses of the table, and
+// entering on a new day runs the daily reset once that day.
 #include "Hub/HomeScene.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "Items/Prop.h"
 #include "Items/VirtualCurrencyLayer.h"
 #include "TessoFramework/SceneTestSupport.h"
+#include "platform/core/Clock.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/Attachment.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -106,6 +108,24 @@ TEST_F(HomeSceneTest, ThePropsScreenListsTheDressesAndMarksATappedCell) {
     step();
     EXPECT_TRUE(grid->isChoose(2));
     EXPECT_FALSE(grid->isChoose(1));
+}
+
+TEST_F(HomeSceneTest, EnteringOnANewDayRunsTheDailyResetOnceThatDay) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    EXPECT_EQ(settings->getIntegerForKey("Year"), 2026) << "the first entry recorded the day";
+    EXPECT_EQ(settings->getIntegerForKey("key_daily_log_in"), 1);
+    settings->setIntegerForKey("key_wheel_num", 2);
+
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    EXPECT_EQ(settings->getIntegerForKey("key_wheel_num"), 2) << "the same day";
+
+    engine::wallclock::advanceSeconds(24 * 3600);
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    EXPECT_EQ(settings->getIntegerForKey("key_wheel_num"), 0);
+    EXPECT_EQ(settings->getIntegerForKey("Day"), 1);
+    EXPECT_EQ(settings->getIntegerForKey("key_achievement_log_in"), 2);
 }
 
 }  // namespace
