@@ -177,6 +177,8 @@ void CongratulationLayer::onAdsRewarded(int, std::string, int, bool skipped) {
 
 void CongratulationLayer::payVideoBonus() {
     _videoGranted = true;
+    // Energy settles its regeneration keys with the balance: one commit.
+    engine::UserDefault::Batch batch;
     switch (_videoType) {
         case WATCH_VIDEO_REWARD_DIAMOND: Diamond::getInstance()->updateDiamond(_videoAmount); break;
         case WATCH_VIDEO_REWARD_COIN: Coin::getInstance()->updateCoin(_videoAmount); break;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Hub/NoviceGuide.h"
+#include "Hub/NoviceGuideLayer.h"
+#include "Hub/NoviceGuideManager.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "Popups/PopupHelpers.h"
@@ -17,7 +20,6 @@
 namespace {
 
 constexpr const char* kOwner = "PopSuitGetLayer";
-constexpr const char* kGuideNotice = "novice_guidance";
 
 }  // namespace
 
@@ -77,21 +79,27 @@ bool PopSuitGetLayer::init(int propId, const Callback& callback) {
 void PopSuitGetLayer::onEnter() {
     StudioLayer::onEnter();
     engine::NotificationCenter::getInstance()->addObserver(this, &PopSuitGetLayer::noviveGuideNofication,
-                                                            kGuideNotice);
+                                                            NoviceGuideLayer::kNotification);
 }
 
 void PopSuitGetLayer::onExit() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, kGuideNotice);
+    engine::NotificationCenter::getInstance()->removeObserver(this, NoviceGuideLayer::kNotification);
     StudioLayer::onExit();
 }
 
 void PopSuitGetLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     popups::playIn(this);
+    NoviceGuideManager* guides = NoviceGuideManager::getInstance();
+    if (guides->getFinishGuide(kGuideBefore) && !guides->getFinishGuide(kGuideStep))
+        NoviceGuideLayer::showGuide(this, {kGuideStep});
     RXAudioUtil::getInstance()->playEffect(RewardGrid::kEnterSound, false);
 }
 
-void PopSuitGetLayer::noviveGuideNofication(engine::Ref*) {}
+void PopSuitGetLayer::noviveGuideNofication(engine::Ref* guide) {
+    auto* step = dynamic_cast<NoviceGuide*>(guide);
+    if (step && step->getId() == kGuideStep) close();
+}
 
 void PopSuitGetLayer::close() {
     if (_closed) return;

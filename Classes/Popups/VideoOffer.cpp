@@ -1,6 +1,7 @@
 #include "Popups/VideoOffer.h"
 
 #include "TessoFramework/Audio/RXAudioUtil.h"
+#include "Story/StoryManager.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/CrossPlatformAPI/systemfunction/RXSystemFunction.h"
 #include "TessoFramework/Util/GXHelper.h"
@@ -13,7 +14,7 @@ bool isVideoReady(const char* placement) {
     return RXSystemFunction().checkNetworkAvailable() && RXAdsManager::getInstance()->isRewardAvailable(placement);
 }
 
-bool isStageFourCleared() { return false; }
+bool isStageFourCleared() { return StoryManager::getInstance()->getChapterCompleteDetail(4) != nullptr; }
 
 bool startVideo(const char* placement, const char* owner) {
     if (!RXAdsManager::getInstance()->showRewardAds(placement)) {

@@ -76,11 +76,9 @@ const std::vector<ActionCase> kCases = {
      {},
      [](engine::Node*) { PropManager::getInstance()->updatePropCount(101001, 1); },
      {{"101001", "1"}, {"key_cloth_kind", "1"}, {"key_achievement_get_article", "1"}}},
-    {"closing a reward popup",
+    {"showing a reward popup (its layout missing here: the grant stands)",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
-     [](engine::Node* stage) {
-         CongratulationLayer::showInNode(stage, {101001}, 5, 7, 0, 0, 3, 0, 0, nullptr)->close();
-     },
+     [](engine::Node* stage) { CongratulationLayer::showInNode(stage, {101001}, 5, 7, 0, 0, 3, 0, 0, nullptr); },
      {{"101001", "1"},
       {"key_cloth_kind", "1"},
       {"key_achievement_get_article", "1"},

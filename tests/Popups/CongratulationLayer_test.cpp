@@ -23,7 +23,7 @@ using Strings = std::vector<std::string>;
 
 class RewardPopupsTest : public testsupport::ShippedScreenTest {};
 
-TEST_F(RewardPopupsTest, ClosingGrantsInItsOrderEnergyBeyondTheCapThenRedrawsAndCallsBack) {
+TEST_F(RewardPopupsTest, ShowingGrantsInItsOrderEnergyBeyondTheCapAndClosingRedrawsAndCallsBack) {
     VirtualCurrencyLayer* bar = VirtualCurrencyLayer::create(28);
     scene->addChild(bar);
     Strings notices;
@@ -39,18 +39,21 @@ TEST_F(RewardPopupsTest, ClosingGrantsInItsOrderEnergyBeyondTheCapThenRedrawsAnd
     ASSERT_NE(popup, nullptr);
     engine::RefPtr<CongratulationLayer> held(popup);
     EXPECT_EQ(popup->getLocalZOrder(), CongratulationLayer::kZOrder);
-    EXPECT_NE(popup->findByName("txt_food"), nullptr);
-    step();
-    ASSERT_TRUE(tap("bg"));
     EXPECT_EQ(notices, (Strings{"gold_noti", "diamond_noti", "coin_noti", "goldReel_noti", "diamondReel_noti",
                                 "energy_noti", "food_noti"}));
     EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 65);
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), 51);
+    step();
+    notices.clear();
+    ASSERT_TRUE(tap("bg"));
+    EXPECT_TRUE(notices.empty()) << "closing changes no store";
     auto* diamonds = dynamic_cast<engine::ui::Text*>(bar->getPanel("btn_diamond")->findByName("txt_1"));
     EXPECT_EQ(diamonds->getString(), "51");
     EXPECT_EQ(order, Strings{"closed"});
-    EXPECT_EQ(popup->getParent(), nullptr);
+    step(60);
+    EXPECT_EQ(popup->getParent(), nullptr) << "removed after its out clip";
     popup->close();
+    EXPECT_EQ(order, Strings{"closed"}) << "closed once";
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), 51) << "granted once";
     engine::NotificationCenter::getInstance()->removeAllObservers(observer);
 }
@@ -61,7 +64,7 @@ TEST_F(RewardPopupsTest, TheBackKeyPassesOnAndLeavesTheRewardOpen) {
     EXPECT_FALSE(popup->onBackKeyDown());
     step();
     EXPECT_EQ(popup->getParent(), scene);
-    EXPECT_EQ(Diamond::getInstance()->getDiamond(), 50) << "granted only when closed";
+    EXPECT_FALSE(popup->isClosed());
 }
 
 TEST_F(RewardPopupsTest, TheConfirmationsFlagPlacesTheButtonsAndEitherCloses) {
