@@ -34,6 +34,8 @@ public:
     void onEnterTransitionDidFinish() override;
     // Runs once; later calls do nothing.
     void close();
+    bool isClosed() const { return _closed; }
+    int getPropId() const { return _propId; }
 
     // Null until entered, and for rarity 1.
     engine::skeleton::SkeletonAnimation* getCardEffect() const { return _effect; }

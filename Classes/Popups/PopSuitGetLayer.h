@@ -35,6 +35,8 @@ public:
     void noviveGuideNofication(engine::Ref* guide);
     // Runs once; later calls do nothing.
     void close();
+    bool isClosed() const { return _closed; }
+    int getPropId() const { return _propId; }
 
     int getSuitId() const { return _suitId; }
 
