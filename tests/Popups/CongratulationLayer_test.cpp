@@ -34,14 +34,6 @@ using namespace testsupport;
 
 class RewardPopupsTest : public RewardPopupScreenTest {
 protected:
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
-    }
-    static std::string picture(engine::Node* root, const std::string& name) {
-        auto* image = dynamic_cast<engine::ui::ImageView*>(root ? root->findByName(name) : nullptr);
-        return image ? image->getFileName() : "<none>";
-    }
     // Each cell as "<picture> <name> <number>", a prop's with its badge first,
     // a ticket's marked.
     static Strings cells(CongratulationLayer* popup) {
@@ -66,29 +58,6 @@ protected:
                 out.push_back("<empty>");
         }
         return out;
-    }
-    template <class Popup>
-    Strings obtainedIds() const {
-        Strings ids;
-        for (Popup* popup : open<Popup>()) ids.push_back(std::to_string(popup->getPropId()));
-        return ids;
-    }
-    // Taps every obtained popup away in turn, noting what each one was.
-    Strings tapThroughObtained() {
-        Strings seen;
-        for (int guard = 0; guard < 20; ++guard) {
-            step();
-            if (PopSuitGetLayer* suit = top<PopSuitGetLayer>()) {
-                seen.push_back("suit " + text(suit->getRootNode()->findByName("suit_progress"), "Text_1"));
-                suit->close();
-            } else if (PopPropGetLayer* item = top<PopPropGetLayer>()) {
-                seen.push_back("item " + std::to_string(item->getPropId()));
-                item->close();
-            } else {
-                break;
-            }
-        }
-        return seen;
     }
 };
 

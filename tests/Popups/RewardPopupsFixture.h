@@ -10,8 +10,12 @@
 #include "Hub/NoviceGuideManager.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
+#include "Popups/PopPropGetLayer.h"
+#include "Popups/PopSuitGetLayer.h"
 #include "Story/StoryManager.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace testsupport {
@@ -50,6 +54,37 @@ protected:
     Popup* top() const {
         std::vector<Popup*> all = open<Popup>();
         return all.empty() ? nullptr : all.back();
+    }
+
+    static std::string text(engine::Node* root, const std::string& name) {
+        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
+        return label ? label->getString() : "<none>";
+    }
+    static std::string picture(engine::Node* root, const std::string& name) {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(root ? root->findByName(name) : nullptr);
+        return image ? image->getFileName() : "<none>";
+    }
+    // "suit <progress>" or "item <prop id>" for the topmost obtained popup
+    // still open; "" when none is.
+    std::string topObtained() const {
+        if (PopSuitGetLayer* suit = top<PopSuitGetLayer>())
+            return "suit " + text(suit->getRootNode()->findByName("suit_progress"), "Text_1");
+        if (PopPropGetLayer* item = top<PopPropGetLayer>()) return "item " + std::to_string(item->getPropId());
+        return "";
+    }
+    // Closes the obtained popups one after another as a player's taps would,
+    // noting each (see topObtained).
+    std::vector<std::string> tapThroughObtained() {
+        std::vector<std::string> seen;
+        for (int guard = 0; guard < 20; ++guard) {
+            step();
+            const std::string shown = topObtained();
+            if (shown.empty()) break;
+            seen.push_back(shown);
+            if (PopSuitGetLayer* suit = top<PopSuitGetLayer>()) suit->close();
+            else top<PopPropGetLayer>()->close();
+        }
+        return seen;
     }
 };
 
