@@ -99,9 +99,11 @@ TEST_F(LevelUpgradeLayerTest, TheRewardAddsTwentyEvenAboveTheCapAsItShowsAndClos
     Energy::getInstance()->updateEnergy(30, true);  // 90, above the cap of 64
     LevelUpgradeLayer* popup = show();
     engine::RefPtr<LevelUpgradeLayer> held(popup);
+    const int commits = engine::UserDefault::getInstance()->commitCount();
     popup->close();
     popup->close();  // a second tap gives no second reward
     EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110);
+    EXPECT_EQ(engine::UserDefault::getInstance()->commitCount(), commits + 1) << "the reward in one commit";
     ASSERT_NE(reward(), nullptr);
     reward()->close();
     EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110) << "closing grants nothing more";

@@ -246,6 +246,7 @@ TEST_F(RewardPopupsTest, AmountsTheCallerGrantedAreShownAndNotStoredAgain) {
         Gold::getInstance()->updateGold(100);
         prop(kSuitlessRarity1)->updateCounts(1);
     }
+    prop(kSuitlessRarity1)->getName();  // the texts store their language on first use
     const int commits = settings->commitCount();
     const CongratulationLayer::AlreadyGranted granted{{kSuitlessRarity1}};
     CongratulationLayer* popup =

@@ -25,7 +25,7 @@ namespace {
 class LevelUpgradeVideoTest : public jvmtest::VideoScreenTest {
 protected:
     void SetUp() override {
-        VideoScreenTest::SetUp();
+        jvmtest::VideoScreenTest::SetUp();
         if (HasFatalFailure()) return;
         LevelManager::getInstance()->loadData();
         StoryManager::getInstance()->resetForTesting();
@@ -46,7 +46,7 @@ protected:
         GXHelper::getInstance()->setPlayVideo(false);
     }
     void TearDown() override {
-        VideoScreenTest::TearDown();
+        jvmtest::VideoScreenTest::TearDown();
         StoryManager::getInstance()->resetForTesting();
     }
     CongratulationLayer* rewardPopup() const {
