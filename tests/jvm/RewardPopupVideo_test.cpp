@@ -12,10 +12,10 @@
 #include "Popups/CongratulationLayer.h"
 #include "Popups/CongratulationLayer2.h"
 #include "Popups/RewardPopupsFixture.h"
-#include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/UserDefault.h"
+#include "support/AnalyticsFixture.h"
 #include "support/VideoScreenFixture.h"
 
 namespace {
@@ -24,13 +24,11 @@ using Strings = std::vector<std::string>;
 using namespace testsupport;
 namespace service = standin::service;
 
-class RewardPopupVideoTest : public jvmtest::VideoScreenTestOf<RewardPopupScreenTest> {
+class RewardPopupVideoTest : public jvmtest::VideoScreenTestOf<RewardPopupScreenTest, jvmtest::WithAnalytics> {
 protected:
     void SetUp() override {
-        AnalyticsJNI::getInstance()->resetForTesting();
         VideoScreenTestOf::SetUp();
         if (HasFatalFailure()) return;
-        registerService(service::kAnalytics);
         GXHelper::getInstance()->setPlayVideo(false);
     }
     CongratulationLayer* showReward(int type, int amount) {
@@ -49,9 +47,8 @@ protected:
     }
     static Strings suitEvents() {
         Strings out;
-        for (const standin::RecordedCall& call : side->calls(service::kAnalytics))
-            if (call.method == "sendEvent" && !call.args.empty() && call.args[0] == "Get_Suit")
-                out.push_back(call.args.size() > 1 ? call.args[1] : "");
+        for (const std::vector<std::string>& event : events())
+            if (!event.empty() && event[0] == "Get_Suit") out.push_back(event.size() > 1 ? event[1] : "");
         return out;
     }
     // Past the bridge's debounce of plays.

@@ -12,11 +12,12 @@
 
 namespace jvmtest {
 
-// Base is the screen fixture: ShippedScreenTest or one derived from it.
-template <class Base>
-class VideoScreenTestOf : public WithJavaSide<Base> {
+// Base is the screen fixture: ShippedScreenTest or one derived from it; Java mixes the Java side in
+// (WithJavaSide, or a mix-in built on it such as WithAnalytics).
+template <class Base, template <class> class Java = WithJavaSide>
+class VideoScreenTestOf : public Java<Base> {
 protected:
-    using Side = WithJavaSide<Base>;
+    using Side = Java<Base>;
     void SetUp() override {
         Side::SetUp();
         if (this->HasFatalFailure()) return;
