@@ -131,7 +131,7 @@ void CongratulationLayer::onExit() {
     // Leaving without close (the scene replaced) gives the receivers back
     // too, so the ads poll never reaches this popup once it is gone.
     _adsTakeover.giveBack(true);
-    resumeMusicPausedForVideo();
+    _video.resumeMusicIfPending();
     StudioLayer::onExit();
 }
 
@@ -160,15 +160,14 @@ void CongratulationLayer::onButtonClick(engine::Ref* sender, TouchEventType type
     if (type != TouchEventType::ENDED || !button) return;
     if (button->getName() == "btn_video" && _videoOffered && !_videoGranted && !_closed) {
         _videoPressed = true;
-        _videoPending = VideoOffer::startVideo(kVideoPlacement, kOwner);
+        _video.start(kVideoPlacement, kOwner);
     }
     VideoOffer::lockButton(button);
 }
 
 void CongratulationLayer::onAdsRewarded(int, std::string, int, bool skipped) {
     // Only the video started here reports to this popup, and it pays once.
-    if (!_videoPending) return;
-    _videoPending = false;
+    if (!_video.takeReport()) return;
     if (!skipped && !_videoGranted) payVideoBonus();
     if (engine::Node* button = _rootNode->findByName("btn_video")) button->setVisible(false);
     RXAudioUtil::getInstance()->resumeBackgroundMusic();
@@ -195,17 +194,11 @@ void CongratulationLayer::payVideoBonus() {
     popups::setText(notice, "quantity", engine::formatString("%d", _videoAmount), kOwner);
 }
 
-void CongratulationLayer::resumeMusicPausedForVideo() {
-    if (!_videoPending) return;
-    _videoPending = false;
-    RXAudioUtil::getInstance()->resumeBackgroundMusic();
-}
-
 void CongratulationLayer::close() {
     if (_closed) return;
     _closed = true;
     _adsTakeover.giveBack(false);
-    resumeMusicPausedForVideo();
+    _video.resumeMusicIfPending();
     if (_videoPressed && VideoOffer::isStageFourCleared()) RXAdsManager::getInstance()->showFullAds();
     // Counted when the popup showed: these popups only show what was new.
     if (!_newProps.empty()) PropsPopupOneByOne::show(_newProps.items(), _suitSequence, nullptr, false);

@@ -18,6 +18,7 @@
 
 #include "Items/Prop.h"
 #include "Popups/RewardAmounts.h"
+#include "Popups/VideoOffer.h"
 #include "TessoFramework/CrossPlatformAPI/ads/AdsDelegateTakeover.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 #include "TessoFramework/YRAdsDelegate.h"
@@ -91,7 +92,6 @@ private:
               const engine::RefVector<Prop>& newProps, const CloseCallback& callback);
     void refreshVideoButton();
     void payVideoBonus();
-    void resumeMusicPausedForVideo();
 
     engine::RefVector<Prop> _props;
     RewardAmounts _amounts;
@@ -106,7 +106,6 @@ private:
     bool _videoOffered = false;
     bool _videoGranted = false;
     bool _videoPressed = false;
-    // A video started from this popup has not reported yet.
-    bool _videoPending = false;
+    VideoOffer::PendingVideo _video;
     bool _closed = false;
 };

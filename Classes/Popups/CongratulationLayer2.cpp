@@ -79,7 +79,7 @@ void CongratulationLayer2::onEnterTransitionDidFinish() {
 void CongratulationLayer2::onExit() {
     // Leaving another way than its two closes gives the receivers back too.
     _adsTakeover.giveBack(true);
-    resumeMusicPausedForVideo();
+    _video.resumeMusicIfPending();
     StudioLayer::onExit();
 }
 
@@ -93,15 +93,13 @@ void CongratulationLayer2::onAdsLoaded(int kind) {
 void CongratulationLayer2::onButtonClick(engine::Ref* sender, TouchEventType type) {
     auto* button = dynamic_cast<engine::ui::Widget*>(sender);
     if (type != TouchEventType::ENDED || !button) return;
-    if (button->getName() == "btn_video" && !_closed && !_videoPending)
-        _videoPending = VideoOffer::startVideo(kVideoPlacement, kOwner);
+    if (button->getName() == "btn_video" && !_closed) _video.start(kVideoPlacement, kOwner);
     VideoOffer::lockButton(button);
 }
 
 void CongratulationLayer2::onAdsRewarded(int, std::string, int, bool skipped) {
     // Only the video started here decides the bag.
-    if (!_videoPending || _closed) return;
-    _videoPending = false;
+    if (_closed || !_video.takeReport()) return;
     _adsTakeover.giveBack(false);
     engine::RefPtr<CongratulationLayer2> self(this);
     if (skipped) {
@@ -113,12 +111,6 @@ void CongratulationLayer2::onAdsRewarded(int, std::string, int, bool skipped) {
     }
     RXAudioUtil::getInstance()->resumeBackgroundMusic();
     close();
-}
-
-void CongratulationLayer2::resumeMusicPausedForVideo() {
-    if (!_videoPending) return;
-    _videoPending = false;
-    RXAudioUtil::getInstance()->resumeBackgroundMusic();
 }
 
 void CongratulationLayer2::close() {

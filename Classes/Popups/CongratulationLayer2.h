@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Popups/RewardAmounts.h"
+#include "Popups/VideoOffer.h"
 #include "TessoFramework/CrossPlatformAPI/ads/AdsDelegateTakeover.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 #include "TessoFramework/YRAdsDelegate.h"
@@ -52,14 +53,12 @@ private:
     using StudioLayer::init;
     CongratulationLayer2() = default;
     bool init(const RewardAmounts& amounts, const Callback& onSkipped);
-    void resumeMusicPausedForVideo();
 
     RewardAmounts _amounts;
     ItemView* _grid = nullptr;
     std::map<std::string, int> _displayMap;
     Callback _onSkipped;
     AdsDelegateTakeover _adsTakeover;
-    // A video started from this popup has not reported yet.
-    bool _videoPending = false;
+    VideoOffer::PendingVideo _video;
     bool _closed = false;
 };

@@ -31,4 +31,19 @@ void lockButton(engine::ui::Widget* button) {
     button->scheduleOnce([button](float) { button->setTouchEnabled(true); }, kLockSeconds, kLockKey);
 }
 
+bool PendingVideo::start(const char* placement, const char* owner) {
+    if (!_pending) _pending = startVideo(placement, owner);
+    return _pending;
+}
+
+bool PendingVideo::takeReport() {
+    const bool pending = _pending;
+    _pending = false;
+    return pending;
+}
+
+void PendingVideo::resumeMusicIfPending() {
+    if (takeReport()) RXAudioUtil::getInstance()->resumeBackgroundMusic();
+}
+
 }  // namespace VideoOffer

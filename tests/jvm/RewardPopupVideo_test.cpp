@@ -130,6 +130,18 @@ TEST_F(RewardPopupVideoTest, AWatchedVideoPaysTheBonusAtOnceAndTheCloseShowsAnIn
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(RewardPopupVideoTest, ASecondPressWhileTheVideoPlaysKeepsItsReport) {
+    clearStageFour();
+    CongratulationLayer* popup = showReward(WATCH_VIDEO_REWARD_DIAMOND, 10);
+    nextVideo("watched");
+    ASSERT_TRUE(tap("btn_video"));
+    step(10);  // the button's lock is over; the bridge still swallows a second play
+    ASSERT_TRUE(tap("btn_video"));
+    finishVideo();
+    EXPECT_EQ(Diamond::getInstance()->getDiamond(), 60);
+    EXPECT_FALSE(videoButton(popup)->isVisible());
+}
+
 TEST_F(RewardPopupVideoTest, ASkippedVideoPaysNothingHidesTheButtonAndStillSounds) {
     clearStageFour();
     CongratulationLayer* popup = showReward(WATCH_VIDEO_REWARD_DIAMOND, 10);
