@@ -78,6 +78,7 @@ TEST_F(ObtainedPopupsTest, OnlyTheBackgroundClosesAndTheCallbackRunsAsOutStarts)
                                  ? static_cast<StudioLayer*>(PopPropGetLayer::showInNode(kSuitPartA, [&] { ++calls; }))
                                  : PopSuitGetLayer::showInNode(kSuitPartA, [&] { ++calls; });
         ASSERT_NE(popup, nullptr);
+        engine::RefPtr<StudioLayer> held(popup);
         step();
         ASSERT_TRUE(tap(c.panel));
         EXPECT_EQ(calls, 0) << "the content panel takes the tap";
