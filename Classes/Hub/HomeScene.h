@@ -6,7 +6,10 @@
 //   "btn_free_diamond"  opens the free-diamond popup (FreeCurrencyLayer) on it;
 //   "btn_props"         replaces the scene through the loading scene with the
 //                       props screen (PropsScene), whose back button returns
-//                       to a new HomeScene the same way.
+//                       to a new HomeScene the same way;
+//   "btn_freechange"    replaces the scene the same way with the free-style
+//                       dress-up screen (DressUpLayer), as the hub's dress
+//                       button does.
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once
