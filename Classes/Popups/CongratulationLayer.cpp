@@ -4,7 +4,9 @@
 #include "Items/Energy.h"
 #include "Items/PropManager.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Popups/PopupClips.h"
 #include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
 #include "Popups/PropsPopupOneByOne.h"
 #include "Popups/RewardGrid.h"
 #include "Popups/VideoOffer.h"
@@ -72,7 +74,7 @@ CongratulationLayer* CongratulationLayer::showInNode(engine::Node* parent, const
     const engine::RefVector<Prop> props = propsOf(propIds);
     const engine::RefVector<Prop> fresh = alreadyGranted ? propsOf(alreadyGranted->newPropIds) : grant(props, amounts);
 
-    if (!parent) parent = popups::runningScene();
+    if (!parent) parent = popuplayout::runningScene(kOwner);
     CongratulationLayer* popup = parent ? create(props, amounts, fresh, callback) : nullptr;
     if (!popup) {
         // The reward is the player's already; only the popup is missing.
@@ -100,8 +102,8 @@ CongratulationLayer::~CongratulationLayer() = default;
 
 bool CongratulationLayer::init(const engine::RefVector<Prop>& props, const RewardAmounts& amounts,
                                const engine::RefVector<Prop>& newProps, const CloseCallback& callback) {
-    if (!initWithCSBFile(kLayout) || !_rootNode) return false;
-    popups::playIn(this);
+    if (!popuplayout::loadLayout(this, kLayout)) return false;
+    popupclips::playIn(this);
     _props = props;
     _amounts = amounts;
     _newProps = newProps;
@@ -141,8 +143,8 @@ void CongratulationLayer::setWatchVideoReward(int type, int amount) {
     _videoOffered = true;
     refreshVideoButton();
     engine::Node* button = _rootNode->findByName("btn_video");
-    popups::setPicture(button, "diamond", bonusPicture(type), kOwner);
-    popups::setText(button, "Text_1", engine::formatString("%d", amount), kOwner);
+    popuplayout::setPicture(button, "diamond", bonusPicture(type), kOwner);
+    popuplayout::setText(button, "Text_1", engine::formatString("%d", amount), kOwner);
 }
 
 void CongratulationLayer::refreshVideoButton() {
@@ -190,8 +192,8 @@ void CongratulationLayer::payVideoBonus() {
     if (engine::ActionTimeline* timeline = GXHelper::getInstance()->getActionTimeLine(kBonusLayout, notice))
         timeline->play("in", false);
     addToUILayer(notice, 100, 0);
-    popups::setPicture(notice, "icon", bonusPicture(_videoType), kOwner);
-    popups::setText(notice, "quantity", engine::formatString("%d", _videoAmount), kOwner);
+    popuplayout::setPicture(notice, "icon", bonusPicture(_videoType), kOwner);
+    popuplayout::setText(notice, "quantity", engine::formatString("%d", _videoAmount), kOwner);
 }
 
 void CongratulationLayer::close() {
@@ -202,12 +204,12 @@ void CongratulationLayer::close() {
     if (_videoPressed && VideoOffer::isStageFourCleared()) RXAdsManager::getInstance()->showFullAds();
     // Counted when the popup showed: these popups only show what was new.
     if (!_newProps.empty()) PropsPopupOneByOne::show(_newProps.items(), _suitSequence, nullptr, false);
-    if (engine::Scene* scene = popups::runningScene()) {
+    if (engine::Scene* scene = popuplayout::runningScene(kOwner)) {
         if (auto* bar = dynamic_cast<VirtualCurrencyLayer*>(scene->findByName(VirtualCurrencyLayer::kNodeName)))
             bar->refreshCurrency();
     }
     // Kept alive through the callback, which may remove the popup's parent.
     engine::RefPtr<CongratulationLayer> self(this);
     if (_callback) _callback();
-    popups::playOutThenRemove(this);
+    popupclips::playOutThenRemove(this);
 }

@@ -1,7 +1,9 @@
 #include "Popups/CongratulationLayer2.h"
 
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupClips.h"
 #include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
 #include "Popups/RewardGrid.h"
 #include "Popups/VideoOffer.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
@@ -20,7 +22,7 @@ constexpr const char* kOwner = "CongratulationLayer2";
 CongratulationLayer2* CongratulationLayer2::showInNode(engine::Node* parent, int diamond, int gold, int coin,
                                                        int food, int energy, int goldCard, int diamondCard,
                                                        const Callback& onSkipped) {
-    if (!parent) parent = popups::runningScene();
+    if (!parent) parent = popuplayout::runningScene(kOwner);
     if (!parent) {
         engine::log("CongratulationLayer2: no scene to show the gift bag on");
         return nullptr;
@@ -39,8 +41,8 @@ CongratulationLayer2* CongratulationLayer2::showInNode(engine::Node* parent, int
 CongratulationLayer2::~CongratulationLayer2() = default;
 
 bool CongratulationLayer2::init(const RewardAmounts& amounts, const Callback& onSkipped) {
-    if (!initWithCSBFile(kLayout) || !_rootNode) return false;
-    popups::playIn(this);
+    if (!popuplayout::loadLayout(this, kLayout)) return false;
+    popupclips::playIn(this);
     _amounts = amounts;
     _onSkipped = onSkipped;
     popups::closeOnFirstTouch(
@@ -59,11 +61,11 @@ bool CongratulationLayer2::init(const RewardAmounts& amounts, const Callback& on
 }
 
 void CongratulationLayer2::setGiftBagName(const std::string& name) {
-    if (_rootNode->findByName("txt_giftname")) popups::setText(_rootNode, "txt_giftname", name, kOwner);
+    if (_rootNode->findByName("txt_giftname")) popuplayout::setText(_rootNode, "txt_giftname", name, kOwner);
 }
 
 void CongratulationLayer2::setGiftBagFilePath(const std::string& path) {
-    if (_rootNode->findByName("pop_gift")) popups::setPicture(_rootNode, "pop_gift", path, kOwner);
+    if (_rootNode->findByName("pop_gift")) popuplayout::setPicture(_rootNode, "pop_gift", path, kOwner);
 }
 
 void CongratulationLayer2::onEnter() {
@@ -105,7 +107,7 @@ void CongratulationLayer2::onAdsRewarded(int, std::string, int, bool skipped) {
     if (skipped) {
         if (_onSkipped) _onSkipped();
     } else {
-        CongratulationLayer::showInNode(popups::runningScene(), {}, _amounts.diamond, _amounts.gold, _amounts.coin,
+        CongratulationLayer::showInNode(popuplayout::runningScene(kOwner), {}, _amounts.diamond, _amounts.gold, _amounts.coin,
                                         _amounts.food, _amounts.energy, _amounts.goldCard, _amounts.diamondCard,
                                         nullptr);
     }
@@ -117,5 +119,5 @@ void CongratulationLayer2::close() {
     if (_closed) return;
     _closed = true;
     RXAdsManager::getInstance()->showFullAds();
-    popups::playOutThenRemove(this);
+    popupclips::playOutThenRemove(this);
 }

@@ -1,7 +1,9 @@
 #include "Popups/PopPropGetLayer.h"
 
 #include "Items/PropManager.h"
+#include "Popups/PopupClips.h"
 #include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
 #include "Popups/RewardGrid.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "platform/core/Log.h"
@@ -16,11 +18,8 @@ constexpr const char* kOwner = "PopPropGetLayer";
 }  // namespace
 
 PopPropGetLayer* PopPropGetLayer::showInNode(int propId, const Callback& callback) {
-    engine::Scene* scene = popups::runningScene();
-    if (!scene) {
-        engine::log("PopPropGetLayer: no running scene for prop %d", propId);
-        return nullptr;
-    }
+    engine::Scene* scene = popuplayout::runningScene(kOwner);
+    if (!scene) return nullptr;
     PopPropGetLayer* popup = create(propId, callback);
     if (popup) scene->addChild(popup, kZOrder);
     return popup;
@@ -42,18 +41,18 @@ bool PopPropGetLayer::init(int propId, const Callback& callback) {
         engine::log("PopPropGetLayer: prop %d has no row; nothing shown", propId);
         return false;
     }
-    if (!initWithCSBFile(kLayout) || !_rootNode) return false;
+    if (!popuplayout::loadLayout(this, kLayout)) return false;
     _callback = callback;
     _propId = propId;
     _prop.reset(prop);
     popups::closeOnFirstTouch(_rootNode, "bg", [this] { close(); }, kOwner);
     popups::swallowTouches(_rootNode, "Panel_1", kOwner);
-    popups::setPicture(_rootNode, "icon", prop->getIconPath(), kOwner);
-    popups::setPicture(_rootNode, "lv", engine::formatString("ui_public/store/lv/lv%d.png", prop->getRarity()),
+    popuplayout::setPicture(_rootNode, "icon", prop->getIconPath(), kOwner);
+    popuplayout::setPicture(_rootNode, "lv", engine::formatString("ui_public/store/lv/lv%d.png", prop->getRarity()),
                        kOwner);
-    popups::setPicture(_rootNode, "feature",
+    popuplayout::setPicture(_rootNode, "feature",
                        engine::formatString("ui_public/store/feature/%d.png", prop->getMainStyleFeature()), kOwner);
-    popups::setText(_rootNode, "txt_name", prop->getName(), kOwner);
+    popuplayout::setText(_rootNode, "txt_name", prop->getName(), kOwner);
     return true;
 }
 
@@ -93,5 +92,5 @@ void PopPropGetLayer::close() {
     // Kept alive through the callback, which opens the next popup.
     engine::RefPtr<PopPropGetLayer> self(this);
     if (_callback) _callback();
-    popups::playOutThenRemove(this);
+    popupclips::playOutThenRemove(this);
 }

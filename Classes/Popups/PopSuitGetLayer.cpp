@@ -7,7 +7,9 @@
 #include "Hub/NoviceGuideManager.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
+#include "Popups/PopupClips.h"
 #include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
 #include "Popups/RewardGrid.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
@@ -26,11 +28,8 @@ constexpr const char* kOwner = "PopSuitGetLayer";
 PopSuitGetLayer* PopSuitGetLayer::showInNode(int propId, const Callback& callback) {
     Prop* prop = PropManager::getInstance()->getPropConfig(propId);
     if (!prop || prop->getSuitId() == 0) return nullptr;
-    engine::Scene* scene = popups::runningScene();
-    if (!scene) {
-        engine::log("PopSuitGetLayer: no running scene for prop %d", propId);
-        return nullptr;
-    }
+    engine::Scene* scene = popuplayout::runningScene(kOwner);
+    if (!scene) return nullptr;
     PopSuitGetLayer* popup = create(propId, callback);
     if (popup) scene->addChild(popup, kZOrder);
     return popup;
@@ -55,7 +54,7 @@ bool PopSuitGetLayer::init(int propId, const Callback& callback) {
             engine::log("PopSuitGetLayer: suit %d of prop %d has no row; nothing shown", prop->getSuitId(), propId);
         return false;
     }
-    if (!initWithCSBFile(kLayout) || !_rootNode) return false;
+    if (!popuplayout::loadLayout(this, kLayout)) return false;
     _callback = callback;
     _propId = propId;
     _prop.reset(prop);
@@ -65,11 +64,11 @@ bool PopSuitGetLayer::init(int propId, const Callback& callback) {
         GXHelper::getInstance()->addNodeEvent(panel, [](GXHelper::_EventParams) {}, true);
     else engine::log("PopSuitGetLayer: no Panel_suit to take touches");
 
-    popups::setPicture(_rootNode, "woman", suit->getSuitHalfRes(), kOwner);
-    popups::setText(_rootNode->findByName("suit_name"), "txt_name", suit->getName(), kOwner);
+    popuplayout::setPicture(_rootNode, "woman", suit->getSuitHalfRes(), kOwner);
+    popuplayout::setText(_rootNode->findByName("suit_name"), "txt_name", suit->getName(), kOwner);
     const int owned = suits->getSuitCollectPartsNum(_suitId);
     const int parts = suits->getSuitPartsNum(_suitId);
-    popups::setText(_rootNode->findByName("suit_progress"), "Text_1", engine::formatString("%d/%d", owned, parts),
+    popuplayout::setText(_rootNode->findByName("suit_progress"), "Text_1", engine::formatString("%d/%d", owned, parts),
                     kOwner);
     popups::addLoopingEffect(_rootNode->findByName("suit_bg"), kSuitSkeleton, kSuitAtlas, "animation", 50);
     if (owned == parts) RXAnalysis::getInstance()->sendEvent("Get_Suit", std::to_string(_suitId));
@@ -89,7 +88,7 @@ void PopSuitGetLayer::onExit() {
 
 void PopSuitGetLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
-    popups::playIn(this);
+    popupclips::playIn(this);
     NoviceGuideManager* guides = NoviceGuideManager::getInstance();
     if (guides->getFinishGuide(kGuideBefore) && !guides->getFinishGuide(kGuideStep))
         NoviceGuideLayer::showGuide(this, {kGuideStep});
@@ -107,5 +106,5 @@ void PopSuitGetLayer::close() {
     RXAdsManager::getInstance()->showFullAds();
     engine::RefPtr<PopSuitGetLayer> self(this);
     if (_callback) _callback();
-    popups::playOutThenRemove(this);
+    popupclips::playOutThenRemove(this);
 }

@@ -1,7 +1,6 @@
-// What the reward and obtained popups share: filling named texts and
-// pictures of a layout, the background that closes on its first touch, the
-// panel that swallows, the looping effect skeleton, and the exit clip that
-// removes the popup at its last frame.
+// What the reward and obtained popups share besides their layout and clips
+// (PopupLayout.h, PopupClips.h): the background that closes on its first
+// touch, the panel that swallows, and the looping effect skeleton.
 #pragma once
 
 #include <functional>
@@ -9,23 +8,12 @@
 
 namespace engine {
 class Node;
-class Scene;
 namespace skeleton {
 class SkeletonAnimation;
 }
 }  // namespace engine
-class StudioLayer;
 
 namespace popups {
-
-// The running scene, or null.
-engine::Scene* runningScene();
-
-// The text label (Text or Label) of that name under root gets the text; a
-// missing one is logged with the owner's name.
-void setText(engine::Node* root, const std::string& name, const std::string& text, const char* owner);
-// The picture (ImageView or Sprite) of that name under root shows the file.
-void setPicture(engine::Node* root, const std::string& name, const std::string& file, const char* owner);
 
 // The widget of that name under root runs `close` on the first touch event
 // of any kind and ignores the rest of that touch and every later one.
@@ -39,11 +27,5 @@ void swallowTouches(engine::Node* root, const std::string& name, const char* own
 // (logged) without a holder or skeleton.
 engine::skeleton::SkeletonAnimation* addLoopingEffect(engine::Node* holder, const char* skeleton, const char* atlas,
                                                       const std::string& animation, float raise);
-
-// Plays "in" once; nothing without a timeline.
-void playIn(StudioLayer* popup);
-// Plays "out" once and removes the popup at its last frame; removes it at
-// once without a timeline.
-void playOutThenRemove(StudioLayer* popup);
 
 }  // namespace popups

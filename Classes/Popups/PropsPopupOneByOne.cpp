@@ -2,18 +2,21 @@
 
 #include "Popups/PopPropGetLayer.h"
 #include "Popups/PopSuitGetLayer.h"
-#include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/scene/Scene.h"
 
+namespace {
+
+constexpr const char* kOwner = "PropsPopupOneByOne";
+
+}  // namespace
+
 PropsPopupOneByOne* PropsPopupOneByOne::show(const std::vector<Prop*>& props, bool suitSequence,
                                              const Callback& callback, bool count) {
-    engine::Scene* scene = popups::runningScene();
-    if (!scene) {
-        engine::log("PropsPopupOneByOne: no running scene to show %zu props on", props.size());
-        return nullptr;
-    }
+    engine::Scene* scene = popuplayout::runningScene(kOwner);
+    if (!scene) return nullptr;
     auto* controller = new PropsPopupOneByOne();
     if (!controller->init(props, suitSequence, callback, count)) {
         delete controller;

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "Items/ItemView.h"
-#include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Log.h"
 
@@ -38,11 +38,11 @@ void showProp(engine::Node* cell, Prop* prop) {
     engine::Node* option = cell->findByName("option");
     if (!option) return;
     option->setVisible(true);
-    popups::setPicture(option, "lv1_2", engine::formatString("ui_public/store/lv/lv%d.png", prop->getRarity()),
+    popuplayout::setPicture(option, "lv1_2", engine::formatString("ui_public/store/lv/lv%d.png", prop->getRarity()),
                        kOwner);
-    popups::setPicture(option, "icon", prop->getIconPath(), kOwner);
-    popups::setText(option, "txt_number", "1", kOwner);
-    popups::setText(option, "txt_name", prop->getName(), kOwner);
+    popuplayout::setPicture(option, "icon", prop->getIconPath(), kOwner);
+    popuplayout::setText(option, "txt_number", "1", kOwner);
+    popuplayout::setText(option, "txt_name", prop->getName(), kOwner);
 }
 
 void showCurrency(engine::Node* cell, const std::string& key, int amount) {
@@ -53,11 +53,11 @@ void showCurrency(engine::Node* cell, const std::string& key, int amount) {
     if (engine::Node* badge = option->findByName("lv1_2")) badge->setVisible(false);
     engine::Node* shown = kind->ticket ? ticket : option;
     shown->setVisible(true);
-    popups::setPicture(shown, kind->ticket ? "card" : "icon", kind->picture, kOwner);
-    popups::setText(shown, "txt_name", kind->name, kOwner);
+    popuplayout::setPicture(shown, kind->ticket ? "card" : "icon", kind->picture, kOwner);
+    popuplayout::setText(shown, "txt_name", kind->name, kOwner);
     const std::string number = engine::formatString("%d", amount);
-    popups::setText(option, "txt_number", number, kOwner);
-    popups::setText(ticket, "txt_number", number, kOwner);
+    popuplayout::setText(option, "txt_number", number, kOwner);
+    popuplayout::setText(ticket, "txt_number", number, kOwner);
 }
 
 }  // namespace
