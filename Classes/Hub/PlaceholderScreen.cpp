@@ -2,11 +2,15 @@
 
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/ui/Text.h"
 
 namespace {
 constexpr float kArgsFontSize = 28;
 }
+
+PlaceholderScreen::PlaceholderScreen() = default;
+PlaceholderScreen::~PlaceholderScreen() = default;
 
 bool PlaceholderScreen::initWithArguments(const std::string& name, std::vector<int> arguments) {
     if (!CFLayer::init()) return false;

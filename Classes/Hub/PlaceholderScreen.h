@@ -20,7 +20,8 @@ public:
     std::string getArgumentsText() const;
 
 protected:
-    PlaceholderScreen() = default;
+    PlaceholderScreen();
+    ~PlaceholderScreen() override;
     // Records the arguments and shows them; false only when the layer cannot initialise.
     bool initWithArguments(const std::string& name, std::vector<int> arguments);
 

@@ -19,7 +19,7 @@ void StoryAct::Behavior::setConfig(BehaviorStructure* config) {
     _config = config;
 }
 
-int StoryAct::Behavior::getLocation() const { return _config ? _config->getLocation() : LEFT; }
+int StoryAct::Behavior::getLocation() const { return _config ? static_cast<int>(_config->getLocation()) : LEFT; }
 
 StoryAct::StoryAct(StoryDirector* director) : _director(director) {}
 

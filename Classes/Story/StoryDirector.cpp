@@ -1,5 +1,6 @@
 #include "Story/StoryDirector.h"
 
+#include "DressUp/RoleConfig.h"
 #include "DressUp/RoleNode.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Story/StoryBehaviors.h"
@@ -10,6 +11,7 @@
 #include "platform/actions/ActionComposite.h"
 #include "platform/actions/ActionInstant.h"
 #include "platform/actions/ActionInterval.h"
+#include "platform/core/Director.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Log.h"
 #include "platform/events/EventCustom.h"

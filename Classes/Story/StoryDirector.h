@@ -110,7 +110,7 @@ public:
     engine::Node* getLayout() const { return _layout; }
     engine::ui::Button* getSkipButton() const { return _skipButton; }
     bool isAutoPlay() const { return _autoPlay; }
-    bool hasTouchListener() const { return _touchListener != nullptr; }
+    bool hasTouchListener() const { return static_cast<bool>(_touchListener.get()); }
     // Skip, back or the end has started the scene change.
     bool isLeaving() const { return _leaving; }
     // The latest line shown; whether it still types.

@@ -5,6 +5,10 @@
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
+
+StoryProcessScene::StoryProcessScene() = default;
+StoryProcessScene::~StoryProcessScene() = default;
 
 engine::Scene* StoryProcessScene::scene(SubLevelCfg* stage, int synopsisType, bool pushed) {
     engine::Scene* scene = ClickEffectScene::create();

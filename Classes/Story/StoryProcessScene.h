@@ -23,7 +23,8 @@ public:
     StoryDirector* getStoryDirector() const { return _director; }
 
 protected:
-    StoryProcessScene() = default;
+    StoryProcessScene();
+    ~StoryProcessScene() override;
 
 private:
     StoryDirector* _director = nullptr;  // a child
