@@ -3,31 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Activities/ActivityTablesFixture.h"
-#include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
-#include "java/host/JavaSide.h"
-#include "support/JavaSideFixture.h"
+#include "support/AnalyticsFixture.h"
 
 namespace {
 
-using standin::RecordedCall;
-namespace service = standin::service;
-using Events = std::vector<std::vector<std::string>>;
+using jvmtest::Events;
 
-class ActivityMilestonesTest : public jvmtest::WithJavaSide<testsupport::ActivityTablesTest> {
+class ActivityMilestonesTest : public jvmtest::WithAnalytics<testsupport::ActivityTablesTest> {
 protected:
-    void SetUp() override {
-        AnalyticsJNI::getInstance()->resetForTesting();
-        WithJavaSide::SetUp();
-        if (HasFatalFailure()) return;
-        registerService(service::kAnalytics);
-        ASSERT_FALSE(HasFailure()) << "the analytics object was not registered";
-    }
-    static Events events() {
-        Events out;
-        for (const RecordedCall& call : side->calls(service::kAnalytics))
-            if (call.method == "sendEvent") out.push_back(call.args);
-        return out;
-    }
     static std::vector<std::string> spring(const char* value) { return {"SpringActivity", value, ""}; }
 };
 

@@ -5,40 +5,28 @@
 
 #include "Hub/GuideTableFixture.h"
 #include "Hub/NoviceGuideLayer.h"
-#include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
-#include "java/host/JavaSide.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/input/InputInjector.h"
 #include "platform/scene/Layer.h"
 #include "platform/storage/UserDefault.h"
-#include "support/JavaSideFixture.h"
+#include "support/AnalyticsFixture.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace {
 
-using standin::RecordedCall;
-namespace service = standin::service;
-using Events = std::vector<std::vector<std::string>>;
+using jvmtest::Events;
 
-class NoviceGuideAnalyticsTest : public jvmtest::WithJavaSide<testsupport::ShippedScreenTest> {
+class NoviceGuideAnalyticsTest : public jvmtest::WithAnalytics<testsupport::ShippedScreenTest> {
 protected:
     void SetUp() override {
-        AnalyticsJNI::getInstance()->resetForTesting();
-        WithJavaSide::SetUp();
+        WithAnalytics::SetUp();
         if (HasFatalFailure()) return;
-        registerService(service::kAnalytics);
         guidetest::loadFixtureGuideTable();
     }
     void TearDown() override {
         engine::NotificationCenter::resetForTesting();
         NoviceGuideManager::getInstance()->resetForTesting();
-        WithJavaSide::TearDown();
-    }
-    static Events events() {
-        Events out;
-        for (const RecordedCall& call : side->calls(service::kAnalytics))
-            if (call.method == "sendEvent") out.push_back(call.args);
-        return out;
+        WithAnalytics::TearDown();
     }
 };
 

@@ -5,32 +5,13 @@
 
 #include "Items/CurrencyStores.h"
 #include "Story/StoryTablesFixture.h"
-#include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
-#include "java/host/JavaSide.h"
-#include "support/JavaSideFixture.h"
+#include "support/AnalyticsFixture.h"
 
 namespace {
 
-using standin::RecordedCall;
-namespace service = standin::service;
-using Events = std::vector<std::vector<std::string>>;
+using jvmtest::Events;
 
-class StoryFirstPassTest : public jvmtest::WithJavaSide<testsupport::StoryTablesTest> {
-protected:
-    void SetUp() override {
-        AnalyticsJNI::getInstance()->resetForTesting();
-        WithJavaSide::SetUp();
-        if (HasFatalFailure()) return;
-        registerService(service::kAnalytics);
-        ASSERT_FALSE(HasFailure()) << "the analytics object was not registered";
-    }
-    static Events events() {
-        Events out;
-        for (const RecordedCall& call : side->calls(service::kAnalytics))
-            if (call.method == "sendEvent") out.push_back(call.args);
-        return out;
-    }
-};
+using StoryFirstPassTest = jvmtest::WithAnalytics<testsupport::StoryTablesTest>;
 
 TEST_F(StoryFirstPassTest, TheFirstClearanceIsReportedOnce) {
     engine::UserDefault::getInstance()->setIntegerForKey("FirstPassDefeatNum_5", 1);
