@@ -74,7 +74,7 @@ bool StoryDirector::initWithLevelConfig(SubLevelCfg* stage, int synopsisType, bo
 StoryDirector::~StoryDirector() {
     engine::NotificationCenter::getInstance()->removeObserver(this, NoviceGuideLayer::kNotification);
     if (engine::Director* director = engine::Director::getInstanceIfExists()) {
-        if (_stopListener) director->getEventDispatcher()->removeEventListener(_stopListener);
+        if (_stopListener) director->getEventDispatcher()->removeEventListener(_stopListener.get());
         if (_touchListener) director->getEventDispatcher()->removeEventListener(_touchListener.get());
     }
     if (_stageConfig) _stageConfig->release();

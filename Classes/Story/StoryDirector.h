@@ -151,7 +151,8 @@ private:
     engine::ui::Button* _skipButton = nullptr;  // in the layout
     engine::RefVector<RoleNode> _cachedPlayers;
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
-    engine::EventListenerCustom* _stopListener = nullptr;  // held by the dispatcher
+    // Held: another story player's line may take it off the dispatcher.
+    engine::RefPtr<engine::EventListenerCustom> _stopListener;
     bool _autoPlay = false;
     bool _autoAdvancePending = false;
     bool _leaving = false;

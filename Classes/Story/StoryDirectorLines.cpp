@@ -61,8 +61,8 @@ void StoryDirector::startLine(StoryAct::Behavior* behavior, const std::string& t
     if (_lineLabel) _lineLabel->setString(text);
     engine::EventDispatcher* events = getEventDispatcher();
     events->removeCustomEventListeners(StoryLineBehavior::kStopEvent);
-    _stopListener = events->addCustomEventListener(StoryLineBehavior::kStopEvent,
-                                                   [this](engine::EventCustom*) { finishLine(false); });
+    _stopListener.reset(events->addCustomEventListener(StoryLineBehavior::kStopEvent,
+                                                       [this](engine::EventCustom*) { finishLine(false); }));
     schedule([this](float) { finishLine(true); }, interval, kTypingKey);
 }
 
