@@ -9,6 +9,8 @@
 
 #include "DressUp/DressUpLayer.h"
 #include "DressUp/RoleClothingManager.h"
+#include "DressUp/RoleConfig.h"
+#include "DressUp/RoleNode.h"
 #include "Hub/ChapterMap.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Hub/NoviceGuideManager.h"
@@ -76,14 +78,18 @@ TEST_F(StoryDirectorTest, AnAdvanceDuringALineEndsItTheNextOneMovesToTheNextAct)
     EXPECT_FALSE(story->isLineTyping()) << "a line ends on the first typing tick";
     EXPECT_EQ(story->getLineText(), tessoFramework::Localization::getInstance()->getString(1005));
 
+    engine::Node* marker = engine::Node::create();
+    story->getStage()->addChild(marker);
     ASSERT_TRUE(tapStage());
     EXPECT_EQ(lineOnStage(story), 3011) << "act 2 is not built";
-    EXPECT_EQ(story->getStage()->findByName("txt_line")->getParent(), story->getStage());
+    EXPECT_EQ(marker->getParent(), nullptr) << "leaving act 1 cleared the stage";
+    ASSERT_NE(story->getStage()->findByName("txt_line"), nullptr);
     ASSERT_TRUE(tapStage());
     EXPECT_EQ(story->getCurrentAct(), story->getActs().at(0)) << "the last act's line ends only";
     EXPECT_FALSE(story->isLeaving());
     ASSERT_TRUE(tapStage());
     EXPECT_TRUE(story->getActs().empty());
+    EXPECT_NE(story->getStage()->findByName("txt_line"), nullptr) << "the last act's stage is kept";
     EXPECT_TRUE(story->isLeaving());
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("kStoryentryTip"));
     EXPECT_TRUE(StoryManager::getInstance()->getSynopsisState(1, 1));
@@ -114,6 +120,15 @@ TEST_F(StoryDirectorTest, TheEndHandsOverOnceWhateverAdvancesFollow) {
     finishLoading();
     EXPECT_NE(screen<DressUpLayer>(), nullptr);
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+TEST_F(StoryDirectorTest, ACharacterNodeIsMadeOnceAndKept) {
+    StoryDirector* story = StoryDirector::create(stage(1), 1, false);
+    RoleNode* speaker = story->getCachedPlayer(2, 1);
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_EQ(speaker->getRoleCfg()->getId(), 2);
+    EXPECT_EQ(story->getCachedPlayer(2, 3), speaker) << "the chapter does not matter";
+    EXPECT_EQ(story->getCachedPlayer(999, 1), nullptr) << "no such character";
 }
 
 TEST_F(StoryDirectorTest, APartWithoutActsEndsOnTheFirstTap) {
@@ -186,7 +201,7 @@ TEST_F(StoryDirectorTest, SkipIsShownOnlyForAPartSeenBeforeAndLeavesWithoutMarki
     step();
     EXPECT_TRUE(again->isLeaving());
     EXPECT_FALSE(again->hasTouchListener());
-    EXPECT_FALSE(again->isLineTyping() && again->isScheduled(StoryDirector::kTypingKey));
+    EXPECT_FALSE(again->isScheduled(StoryDirector::kTypingKey)) << "the line stopped typing";
     EXPECT_TRUE(RoleClothingManager::getInstance()->getClothingData().empty());
     EXPECT_FALSE(again->getSkipButton()->isTouchEnabled()) << "locked for half a second";
     play(0.5f);
