@@ -1,5 +1,6 @@
 #include "Hub/HomeScene.h"
 
+#include "DressUp/DressUpLayer.h"
 #include "DressUp/Protagonist.h"
 #include "DressUp/RoleClothingManager.h"
 #include "Hub/DailyReset.h"
@@ -92,6 +93,8 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     const std::string& name = node->getName();
     if (name == "btn_free_diamond") FreeCurrencyLayer::show(this, kCurrencyDiamond, nullptr);
     else if (name == "btn_props") SceneManager::getInstance()->replaceLoaing(PropsScene::createScene());
+    else if (name == "btn_freechange")
+        SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
     else if (name == "btn_story") openFirstStory();
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -7,6 +7,9 @@
 //   "btn_props"         replaces the scene through the loading scene with the
 //                       props screen (PropsScene), whose back button returns
 //                       to a new HomeScene the same way;
+//   "btn_freechange"    replaces the scene the same way with the free-style
+//                       dress-up screen (DressUpLayer), as the hub's dress
+//                       button does;
 //   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
 // Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,

@@ -81,16 +81,18 @@ TEST_F(RewardPopupsTest, TheConfirmationsFlagPlacesTheButtonsAndEitherCloses) {
         auto* no = dynamic_cast<engine::ui::Button*>(popup->getRootNode()->findByName("btn_no"));
         ASSERT_NE(yes, nullptr);
         ASSERT_NE(no, nullptr);
-        EXPECT_EQ(yes->getTitleText(), "确定");
-        EXPECT_EQ(no->getTitleText(), "取消");
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(yes->findByName("txt"))->getString(), "确定");
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(no->findByName("txt"))->getString(), "取消");
         EXPECT_EQ(yes->getPosition().x > no->getPosition().x, std::string(c.confirmSide) == "right");
-        ASSERT_TRUE(tap("btn_no"));  // an empty cancel function: only closes
+        ASSERT_TRUE(tap("btn_no"));  // an empty cancel function: only closes, after its "out" clip
+        step(20);
         EXPECT_EQ(popup->getParent(), nullptr);
         EXPECT_TRUE(answers.empty());
         popup = PopTipTwoTextLayer::showInNode("a", "b", c.cancelOnLeft, [&] { answers.push_back("yes"); }, nullptr);
         step();
         ASSERT_TRUE(tap("btn_yes"));
         EXPECT_EQ(answers, Strings{"yes"});
+        step(20);  // gone, so the next case may open its own
     }
 }
 

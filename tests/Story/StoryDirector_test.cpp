@@ -97,8 +97,8 @@ TEST_F(StoryDirectorTest, AnAdvanceDuringALineEndsItTheNextOneMovesToTheNextAct)
     finishLoading();
     auto* dressUp = screen<DressUpLayer>();
     ASSERT_NE(dressUp, nullptr);
-    EXPECT_EQ(dressUp->getArguments(), (std::vector<int>{1, 0, 0, 0}));
-    EXPECT_FALSE(dressUp->hasExitCallback());
+    EXPECT_EQ(dressUp->getSubLevelId(), 1);
+    EXPECT_EQ(dressUp->getMode(), DressUpMode::Story);
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }
 
@@ -209,7 +209,8 @@ TEST_F(StoryDirectorTest, SkipIsShownOnlyForAPartSeenBeforeAndLeavesWithoutMarki
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("kStoryentryTip")) << "a skip is no end";
     finishLoading();
     ASSERT_NE(screen<DressUpLayer>(), nullptr);
-    EXPECT_EQ(screen<DressUpLayer>()->getArguments(), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(screen<DressUpLayer>()->getSubLevelId(), 1);
+    EXPECT_EQ(screen<DressUpLayer>()->getMode(), DressUpMode::Story);
 }
 
 TEST_F(StoryDirectorTest, APressActsOnItsFirstEventOnly) {
@@ -252,7 +253,8 @@ TEST_F(StoryDirectorTest, PushedEndsPopWhatWasPushedAndPushTheNextScreenOnce) {
         EXPECT_EQ(director()->getSceneStackSize(), below + 1) << "part " << c.synopsisType;
         if (c.map.empty()) {
             ASSERT_NE(screen<DressUpLayer>(), nullptr);
-            EXPECT_EQ(screen<DressUpLayer>()->getArguments(), (std::vector<int>{1, 0, 0, 1}));
+            EXPECT_EQ(screen<DressUpLayer>()->getSubLevelId(), 1);
+            EXPECT_EQ(screen<DressUpLayer>()->getMode(), DressUpMode::StoryPushed);
         } else {
             ASSERT_NE(screen<ChapterMap>(), nullptr);
             EXPECT_EQ(screen<ChapterMap>()->getArguments(), c.map);
