@@ -8,7 +8,6 @@
 #include "Story/StoryDirector.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
-#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/SceneTestSupport.h"
 #include "platform/input/InputInjector.h"
 #include "platform/ui/Button.h"
@@ -20,12 +19,7 @@ class ChapterMapTest : public scenetest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        RXAudioUtil::destroyInstanceForTesting();
         StoryManager::getInstance()->resetForTesting();
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        RXAudioUtil::destroyInstanceForTesting();
     }
     ChapterMap* openMap(int chapter) {
         director()->runWithScene(ChapterMap::scene(chapter, 3, 104007, 2, [] {}));

@@ -14,7 +14,6 @@
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
 #include "Items/VirtualCurrencyLayer.h"
-#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "Story/StoryDirector.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/SceneTestSupport.h"
@@ -32,16 +31,10 @@ class HomeSceneTest : public scenetest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        // Both keep what the game fixture replaces for each test: the audio
-        // engine, and the owned counts of the store.
-        RXAudioUtil::destroyInstanceForTesting();
+        // The owned counts it keeps come from an earlier test's store.
         PropManager::getInstance()->loadProps();
         director()->runWithScene(HomeScene::createScene());
         step();
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        RXAudioUtil::destroyInstanceForTesting();
     }
     template <class T>
     T* screen() {

@@ -11,7 +11,6 @@
 #include "Story/StoryDirector.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
-#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/SceneTestSupport.h"
 #include "platform/input/InputInjector.h"
 
@@ -21,8 +20,6 @@ class StoryPlayerTest : public scenetest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        // It keeps the audio engine that the game fixture replaces for each test.
-        RXAudioUtil::destroyInstanceForTesting();
         useTables(true);
     }
     void TearDown() override {
@@ -30,7 +27,6 @@ protected:
         step();
         useTables(false);
         SceneTest::TearDown();
-        RXAudioUtil::destroyInstanceForTesting();
     }
     // The fixture's stage table in front of the shipped resources, or the shipped ones alone.
     static void useTables(bool fixture) {
