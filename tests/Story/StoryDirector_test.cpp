@@ -78,8 +78,8 @@ TEST_F(StoryDirectorTest, AnAdvanceDuringALineEndsItTheNextOneMovesToTheNextAct)
     EXPECT_FALSE(story->isLineTyping()) << "a line ends on the first typing tick";
     EXPECT_EQ(story->getLineText(), tessoFramework::Localization::getInstance()->getString(1005));
 
-    engine::Node* marker = engine::Node::create();
-    story->getStage()->addChild(marker);
+    engine::RefPtr<engine::Node> marker(engine::Node::create());
+    story->getStage()->addChild(marker.get());
     ASSERT_TRUE(tapStage());
     EXPECT_EQ(lineOnStage(story), 3011) << "act 2 is not built";
     EXPECT_EQ(marker->getParent(), nullptr) << "leaving act 1 cleared the stage";
