@@ -2,7 +2,8 @@
 // file in one commit, so a kill of the process leaves all of it or none. The
 // file is read through a connection of its own: by the currency notices posted
 // during the action (which must still find the file as it was) and after the
-// action (which must find every change).
+// action (which must find every change). On a full disk the action's commit
+// fails as a whole, is logged once, and lands with the next flush that can.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,8 @@
 #include "platform/core/Ref.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/storage/UserDefault.h"
+#include "platform/core/Log.h"
+#include "support/DiskFull.h"
 #include "support/SettingsOnDisk.h"
 
 namespace {
@@ -145,6 +148,31 @@ TEST_P(StoredAtOnceTest, TheActionReachesTheFileInOneCommit) {
     for (const auto& [name, rows] : notices.seen) EXPECT_EQ(rows, before) << "the file at " << name;
     EXPECT_EQ(settings->commitCount(), commits + 1);
     EXPECT_EQ(rowsOnDisk(), after);
+}
+
+TEST_P(StoredAtOnceTest, OnAFullDiskTheActionIsKeptAndLandsWithTheNextFlush) {
+    const ActionCase& c = GetParam();
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->seedForTesting(c.seed);
+    const Rows before = rowsOnDisk();
+    Rows after = before;
+    for (const auto& [key, value] : c.changed) after[key] = value;
+    engine::Node* stage = stageNode();
+
+    engine::LogCapture capture;
+    {
+        testsupport::DiskFull disk(tempDir() + "settings");
+        c.action(stage);
+        EXPECT_FALSE(settings->flush());
+        EXPECT_EQ(capture.count("flush to"), 1u);
+    }
+    EXPECT_EQ(rowsOnDisk(), before) << "nothing of the action reached the file";
+    for (const auto& [key, value] : c.changed)
+        EXPECT_EQ(std::to_string(settings->getIntegerForKey(key.c_str())), value) << key << ", read meanwhile";
+
+    EXPECT_TRUE(settings->flush());
+    EXPECT_EQ(rowsOnDisk(), after);
+    EXPECT_FALSE(capture.contains("damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerActions, StoredAtOnceTest, ::testing::ValuesIn(kCases));
