@@ -7,11 +7,11 @@
 // event reaches a screen that left.
 #include "DressUp/DressUpLayer.h"
 
-#include "Hub/HomeScene.h"
+#include "Hub/ChapterMap.h"
+#include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Hub/NoviceGuideManager.h"
-#include "Popups/WayChapterMapSeam.h"
 #include "Story/MissionResultView.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/AdaptScreenManager.h"
@@ -27,14 +27,16 @@
 #include "platform/files/FileUtils.h"
 #include "platform/input/TouchEvents.h"
 #include "platform/layout/ActionTimeline.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 
 namespace {
-const std::vector<int> kFirstStageSteps = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-const std::vector<int> kSecondStageWithoutDressSteps = {18, 19};
-const std::vector<int> kSecondStageWithDressSteps = {24, 25, 26, 27};
-const std::vector<int> kAccessorySteps = {48, 49, 50, 51, 52};
+// The lessons' step lists, made when used (no heap work before main).
+std::vector<int> firstStageSteps() { return {2, 3, 4, 5, 6, 7, 8, 9, 10}; }
+std::vector<int> secondStageWithoutDressSteps() { return {18, 19}; }
+std::vector<int> secondStageWithDressSteps() { return {24, 25, 26, 27}; }
+std::vector<int> accessorySteps() { return {48, 49, 50, 51, 52}; }
 constexpr int kFreeStyleStep = 65;
 // The dress the second stage's lesson is about.
 constexpr int kSecondStageDress = 102024;
@@ -86,13 +88,13 @@ void DressUpLayer::showEntryGuide() {
     }
     StoryManager* story = StoryManager::getInstance();
     if (!story->getChapterCompleteDetail(1)) {
-        NoviceGuideLayer::showNoviceGuide(this, kFirstStageSteps);
+        NoviceGuideLayer::showNoviceGuide(this, firstStageSteps());
     } else if (!story->getChapterCompleteDetail(2)) {
         Prop* dress = PropManager::getInstance()->getPropConfig(kSecondStageDress);
         const bool owned = dress && dress->getCounts() >= 1;
-        NoviceGuideLayer::showNoviceGuide(this, owned ? kSecondStageWithDressSteps : kSecondStageWithoutDressSteps);
-    } else if (!guide->judgeFinishTargetGuide(kAccessorySteps) && _subLevelId == kAccessoryLessonStage) {
-        NoviceGuideLayer::showNoviceGuide(this, kAccessorySteps);
+        NoviceGuideLayer::showNoviceGuide(this, owned ? secondStageWithDressSteps() : secondStageWithoutDressSteps());
+    } else if (!guide->judgeFinishTargetGuide(accessorySteps()) && _subLevelId == kAccessoryLessonStage) {
+        NoviceGuideLayer::showNoviceGuide(this, accessorySteps());
     }
 }
 
@@ -113,12 +115,11 @@ void DressUpLayer::onExit() {
 
 void DressUpLayer::exitDress() {
     if (_subLevelId < 1) {
-        // The hub lands later; the home screen stands in for it.
-        SceneManager::getInstance()->replaceLoaing(HomeScene::createScene());
+        SceneManager::getInstance()->replaceLoaing(MainInterfaceScene::createScene());
         return;
     }
     const int chapter = static_cast<int>(StoryManager::getInstance()->getSubChapterBelongChapter(_subLevelId).x);
-    SceneManager::getInstance()->replaceLoaing(wayChapterMapScene(chapter, 0, -1, 0));
+    SceneManager::getInstance()->replaceLoaing(ChapterMap::scene(chapter, 0, -1, 0, nullptr));
 }
 
 void DressUpLayer::registerTouchEvent() {
@@ -191,7 +192,7 @@ void DressUpLayer::noviveGuideNofication(engine::Ref* object) {
         break;
     case 19:
         ClothStoreLayer::show(this, -1, 0, [this] {
-            NoviceGuideLayer::showNoviceGuide(getUILayer(), kSecondStageWithDressSteps);
+            NoviceGuideLayer::showNoviceGuide(getUILayer(), secondStageWithDressSteps());
             addMustWearTag();
             addNewTag();
         });

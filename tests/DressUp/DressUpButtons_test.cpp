@@ -9,7 +9,7 @@
 #include "Hub/NoviceGuideManager.h"
 #include "Popups/PopDetailsLayer.h"
 #include "Popups/PopDetailsWayLayer.h"
-#include "Popups/WayChapterMapSeam.h"
+#include "Hub/ChapterMap.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
@@ -164,12 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DressUpButtonsTest, BackFromAStageReplacesTheSceneWithItsChaptersMap) {
     ASSERT_NE(open(14, 0, false), nullptr);
     screen->onButtonClick(backButton(), engine::ui::Widget::TouchEventType::ENDED);
-    auto* map = dynamic_cast<WayChapterMapStandIn*>(SceneManager::getInstance()->getNextScene());
+    auto* next = dynamic_cast<ClickEffectScene*>(SceneManager::getInstance()->getNextScene());
+    ASSERT_NE(next, nullptr);
+    auto* map = dynamic_cast<ChapterMap*>(next->getMainLayer());
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->getChapter(), 2);
-    EXPECT_EQ(map->getStage(), 0);
-    EXPECT_EQ(map->getItemId(), -1);
-    EXPECT_EQ(map->getAmount(), 0);
+    EXPECT_EQ(map->getArguments(), (std::vector<int>{2, 0, -1, 0, 0}));
 }
 
 TEST_F(DressUpButtonsTest, BackInVersusHandsOverOrDoesNothingAndNeverLocks) {
