@@ -8,7 +8,9 @@
 #include "Items/CurrencyStores.h"
 #include "Popups/CongratulationLayer.h"
 #include "TessoFramework/CrossPlatformAPI/socialnetwork/RXSocialNetwork.h"
+#include "platform/events/NotificationCenter.h"
 #include "platform/graphics/LayerColor.h"
+#include "support/SettingsOnDisk.h"
 
 namespace {
 
@@ -93,6 +95,39 @@ TEST_F(DressUpPhotoTest, TheFirstShareResultOfTheDayWinsFiveDiamondsAndLaterOnes
         EXPECT_FALSE(panelNode("diamond")->isVisible());
         EXPECT_FALSE(RXSocialNetwork::getInstance()->getOnSocialNeworkResult()) << "cleared after each result";
     }
+}
+
+// Reads the settings file when the diamonds change.
+class DiskAtDiamondNotice : public engine::Ref {
+public:
+    DiskAtDiamondNotice() {
+        engine::NotificationCenter::getInstance()->addObserver(
+            this, [this](engine::Ref*) { seen.push_back(testsupport::settingsOnDisk()); }, "diamond_noti");
+    }
+    ~DiskAtDiamondNotice() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+    std::vector<std::map<std::string, std::string>> seen;
+};
+
+TEST_F(DressUpPhotoTest, TheRewardFlagAndItsDiamondsReachTheFileInOneCommit) {
+    ASSERT_NE(open(0, 0, true), nullptr);
+    press("btn_photo");
+    engine::UserDefault::getInstance()->flush();
+    const auto before = testsupport::settingsOnDisk();
+    auto valueIn = [](const std::map<std::string, std::string>& rows, const char* key) {
+        const auto it = rows.find(key);
+        return it == rows.end() ? std::string("<none>") : it->second;
+    };
+    DiskAtDiamondNotice notices;
+    screen->onSocialNeworkResult(0);
+    ASSERT_FALSE(notices.seen.empty());
+    for (const auto& rows : notices.seen) {
+        EXPECT_EQ(valueIn(rows, "share_freestyle_photo"), valueIn(before, "share_freestyle_photo"));
+        EXPECT_EQ(valueIn(rows, "KEY_DIAMOND"), valueIn(before, "KEY_DIAMOND"));
+    }
+    const auto after = testsupport::settingsOnDisk();
+    EXPECT_NE(valueIn(after, "share_freestyle_photo"), valueIn(before, "share_freestyle_photo"));
+    EXPECT_EQ(valueIn(after, "KEY_DIAMOND"), std::to_string(Diamond::getInstance()->getDiamond()));
+    EXPECT_NE(valueIn(after, "KEY_DIAMOND"), valueIn(before, "KEY_DIAMOND"));
 }
 
 TEST_F(DressUpPhotoTest, AnEarlierRewardShowsOnTheShareButtonOfALaterVisit) {
