@@ -3,25 +3,19 @@
 #include "DressUp/DressUpLayer.h"
 
 #include "DressUp/Protagonist.h"
-#include "Items/DecorationProp.h"
 #include "Items/ItemView.h"
 #include "PK/PKManager.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/AdaptScreenManager.h"
-#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
-#include "platform/actions/ActionComposite.h"
-#include "platform/actions/ActionInstant.h"
-#include "platform/actions/ActionInterval.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace {
 constexpr const char* kHolderPicture = "ui_public/grade/model.png";
@@ -37,10 +31,6 @@ constexpr float kModelScale = 1.2f;
 // The holder sits left of the middle so the menus on the right stay clear.
 constexpr float kHolderShiftX = -50.0f;
 constexpr float kTipFontSize = 24;
-
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
-}
 }  // namespace
 
 engine::Scene* DressUpLayer::scene(int subLevelId, int pkId, bool freeStyle, bool pushed,
@@ -120,7 +110,8 @@ void DressUpLayer::buildModel() {
     holder->setName(kHolderName);
 
     // The photo panel exists only in free style.
-    if (!_isFreeStyle) setShown(_rootNode, "btn_photo", false);
+    engine::Node* photo = _rootNode->findByName("btn_photo");
+    if (photo && !_isFreeStyle) photo->setVisible(false);
     _model = Protagonist::create(SHOW_MODE_DRESSING, true, true);
     if (!_model) {
         engine::log("DressUpLayer: the protagonist cannot be made; nothing can be tried on");

@@ -107,34 +107,27 @@ TEST_P(DressUpButtonRows, ActOnTheEndOfATapThenLockTheButtonForHalfASecond) {
     EXPECT_TRUE(tapped->isTouchEnabled());
 }
 
+// Lists the tops and wears the first, 104012.
+void wearTheTop(DressUpButtonRows& rows) {
+    rows.choose("top");
+    rows.shown()->onItemClick(rows.shown()->getItemGrid(), 1);
+}
+
+bool noTop(DressUpButtonRows&) { return RoleClothingManager::getInstance()->getClothingPropId(SORT_TOP) == 0; }
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DressUpButtonRows,
     ::testing::Values(
         RowCase{"redo puts the undone item back", 1, false, "btn_recover",
                 [](DressUpButtonRows& r) {
-                    r.choose("top");
-                    r.shown()->onItemClick(r.shown()->getItemGrid(), 1);
+                    wearTheTop(r);
                     r.shown()->revokeDress();
                 },
                 [](DressUpButtonRows&) {
                     return RoleClothingManager::getInstance()->getClothingPropId(SORT_TOP) == 104012;
                 }},
-        RowCase{"take everything off", 1, false, "btn_eliminate",
-                [](DressUpButtonRows& r) {
-                    r.choose("top");
-                    r.shown()->onItemClick(r.shown()->getItemGrid(), 1);
-                },
-                [](DressUpButtonRows&) {
-                    return RoleClothingManager::getInstance()->getClothingPropId(SORT_TOP) == 0;
-                }},
-        RowCase{"undo takes the last item off", 1, false, "btn_cancel",
-                [](DressUpButtonRows& r) {
-                    r.choose("top");
-                    r.shown()->onItemClick(r.shown()->getItemGrid(), 1);
-                },
-                [](DressUpButtonRows&) {
-                    return RoleClothingManager::getInstance()->getClothingPropId(SORT_TOP) == 0;
-                }},
+        RowCase{"take everything off", 1, false, "btn_eliminate", wearTheTop, noTop},
+        RowCase{"undo takes the last item off", 1, false, "btn_cancel", wearTheTop, noTop},
         RowCase{"the clothes store opens on the screen, unfocused", 1, false, "btn_store", nullptr,
                 [](DressUpButtonRows& t) {
                     auto* store = t.onScreen<ClothStoreLayer>();
