@@ -28,7 +28,7 @@ constexpr const char* kTabPrefix = "cbx_";
 constexpr int kTabCount = 4;
 constexpr const char* kPlusPrefix = "btn_add_";
 constexpr const char* kMinusPrefix = "btn_sub_";
-// Clears the plus-minus flag once the touch that set it has been dispatched.
+// Clears the plus-minus flag once the tap of the same touch has been answered.
 constexpr const char* kPlusMinusKey = "resolve_plus_minus";
 
 void playClick() { RXAudioUtil::getInstance()->playEffect(kClickSound, false); }
@@ -157,15 +157,15 @@ void ResolveCenter::showItemInfo(engine::Node* cell, int index) {
 }
 
 void ResolveCenter::onItemClick(ItemView*, int index) {
-    // The flag is read now, while the touch that may have set it is being
-    // dispatched: the button under the finger answers before the grid.
-    const bool onButton = _plusMinusPressed;
-    _plusMinusPressed = false;
-    runAction(engine::Sequence::create({engine::DelayTime::create(kTapDelay),
-                                        engine::CallFunc::create([this, index, onButton] { answerTap(index, onButton); })}));
+    // Answered later, so a plus or minus press of the same touch, whichever
+    // of the two listeners hears it first, has set its flag by then.
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kTapDelay), engine::CallFunc::create([this, index] { answerTap(index); })}));
 }
 
-void ResolveCenter::answerTap(int index, bool onButton) {
+void ResolveCenter::answerTap(int index) {
+    const bool onButton = _plusMinusPressed;
+    _plusMinusPressed = false;
     if (onButton || _list.empty() || !_grid || !cellAt(index)) return;
     _grid->setChooseVarious(index);
     const bool chosen = _grid->isChoose(index);
@@ -217,7 +217,9 @@ void ResolveCenter::onButtonClick(engine::Ref* sender, TouchEventType type) {
         decompose();
     } else {
         _plusMinusPressed = true;
-        scheduleOnce([this](float) { _plusMinusPressed = false; }, 0, kPlusMinusKey);
+        // A press the grid did not hear as a tap (it takes none for a while
+        // after one) must not cost the next tap its answer.
+        scheduleOnce([this](float) { _plusMinusPressed = false; }, kTapDelay * 2, kPlusMinusKey);
         changeTargetItemNum(name, name.find("btn_add") != std::string::npos);
     }
     playClick();

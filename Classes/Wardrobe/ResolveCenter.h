@@ -71,8 +71,8 @@ private:
     void initGrid();
     void showItemInfo(engine::Node* cell, int index);
     void onItemClick(ItemView* grid, int index);
-    // The delayed answer to a tap; `onButton` tells a tap that came with a press of the cell's plus or minus.
-    void answerTap(int index, bool onButton);
+    // The delayed answer to a tap; none to a tap that came with a press of a plus or minus.
+    void answerTap(int index);
     void changeTargetItemNum(const std::string& buttonName, bool add);
     void showResolveRewardInfo();
     void selectCurItemGridAllItem();
