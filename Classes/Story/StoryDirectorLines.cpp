@@ -73,8 +73,10 @@ void placePanel(engine::Sprite* panel) {
     panel->setPosition(tessoFramework::CFVec2(0, 0, tessoFramework::FIT_CENTER_X));
 }
 
-// The panel on the stage layer at that z, once.
-void putOnStage(engine::Node* panel, engine::Layer* stage, int zOrder) {
+// The panel on the stage layer at that z, once, and the other frame off it:
+// a narration left over the dialogue frame would hide the next line.
+void putOnStage(engine::Node* panel, engine::Node* other, engine::Layer* stage, int zOrder) {
+    if (other && other->getParent()) other->removeFromParent();
     if (!stage || panel->getParent() == stage) return;
     if (panel->getParent()) panel->removeFromParent();
     stage->addChild(panel, zOrder);
@@ -92,7 +94,7 @@ void StoryDirector::showBackStory(AvatatarBackStory* behavior, LineCompletion co
         _backStoryText = lineTextOf(_backStoryPanel.get());
     }
     _backStoryText->setString("");
-    putOnStage(_backStoryPanel.get(), _stage, kScenarioZOrder);
+    putOnStage(_backStoryPanel.get(), _speakPanel.get(), _stage, kScenarioZOrder);
     prepareLine(LinePanel::Narration, behavior->getStoryContent(), std::move(completion));
     scheduleBackStory();
 }
@@ -103,7 +105,7 @@ void StoryDirector::showSpeak(AvatarSpeak* behavior, LineCompletion completion) 
     if (BehaviorStructure* row = behavior->getConfig()) setActBackground(row->getBgResPath());
     makeSpeakPanel(true);
     _speakText->setString("");
-    putOnStage(_speakPanel.get(), _stage, kDialogueZOrder);
+    putOnStage(_speakPanel.get(), _backStoryPanel.get(), _stage, kDialogueZOrder);
     const int character = behavior->getConfig() ? behavior->getConfig()->getCharacterId() : 0;
     placeNamePlate(character, behavior->displayAtLeft());
     _continueArrow->stopAllActions();
@@ -120,7 +122,7 @@ void StoryDirector::showSpeakSelect(AvatarSpeakSelect* behavior, LineCompletion 
     _speakText->setString("");
     _nameLabel->setTextColor(engine::Color4B::WHITE);
     _nameLabel->setPosition(kLeftPlate);
-    putOnStage(_speakPanel.get(), _stage, kDialogueZOrder);
+    putOnStage(_speakPanel.get(), _backStoryPanel.get(), _stage, kDialogueZOrder);
     const int character = behavior->getConfig() ? behavior->getConfig()->getCharacterId() : 0;
     RoleNode* speaker = character >= 1 ? getCachedPlayer(character, _stageConfig->getChapterIndex()) : nullptr;
     if (character < 1) {

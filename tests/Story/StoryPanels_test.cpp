@@ -223,6 +223,7 @@ TEST_F(StoryPanelsTest, NarrationFrameSpeechFrameAndPlates) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getName(), "speak_panel");
     EXPECT_EQ(panel->getLocalZOrder(), 50);
+    EXPECT_EQ(story->getBackStoryPanel()->getParent(), nullptr) << "the narration would hide the line";
     EXPECT_EQ(story->getNamePlate()->getPosition(), engine::Vec2(512, 245));
     EXPECT_TRUE(story->getNamePlate()->isFlippedX());
     EXPECT_EQ(story->getNameLabel()->getPosition(), engine::Vec2(512, 240));
@@ -234,6 +235,12 @@ TEST_F(StoryPanelsTest, NarrationFrameSpeechFrameAndPlates) {
     EXPECT_EQ(story->getNamePlate()->getPosition(), engine::Vec2(110, 245));
     EXPECT_EQ(story->getNameLabel()->getPosition(), engine::Vec2(110, 240));
     EXPECT_EQ(story->getNameLabel()->getString(), "夏沫");
+
+    StoryManager::getInstance()->updateChapterCompleteDetail(ChapterCompleteDetail::create(2, GRADE_NONE, 0));
+    show(story, Panel::Narration, 0, kFourCharacters, completions);
+    EXPECT_TRUE(story->getLayout()->findByName("btn_back")->isVisible()) << "stage 2 is cleared";
+    EXPECT_EQ(story->getSpeakPanel()->getParent(), nullptr);
+    EXPECT_EQ(story->getBackStoryPanel()->getParent(), story->getStage());
 }
 
 TEST_F(StoryPanelsTest, WhoStandsOnTheStageForASpeech) {
