@@ -61,6 +61,8 @@ public:
     static constexpr const char* kStoryEntryTipKey = "kStoryentryTip";
     // The key of the timer that types the line on screen.
     static constexpr const char* kTypingKey = "schedule_key_speak_ani";
+    // The font of the line panels and the options.
+    static constexpr const char* kPanelFont = "ui_public/fangsongya.TTF";
     static constexpr float kAutoPlayDelay = 1.0f;
     static constexpr float kButtonLock = 0.5f;
     static constexpr float kBackFade = 0.5f;

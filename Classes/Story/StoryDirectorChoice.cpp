@@ -23,7 +23,6 @@ constexpr const char* kOptionName = "Checkbox_%d";
 constexpr const char* kOptionNormal = "ui_public/dialogue/bg_default.png";
 constexpr const char* kOptionSelected = "ui_public/dialogue/bg_select.png";
 constexpr const char* kOptionText = "text";
-constexpr const char* kFont = "ui_public/fangsongya.TTF";
 constexpr float kOptionFontSize = 24;
 constexpr int kOptionZOrder = 50;
 constexpr int kDimmerZOrder = 49;
@@ -60,7 +59,7 @@ void StoryDirector::showSelect() {
         option->addEventListener(
             [this](engine::Ref* sender, engine::ui::CheckBox::EventType type) { onCheckBoxClick(sender, type); });
         const engine::Size size = option->getContentSize();
-        auto* text = engine::ui::Text::create(texts[i], kFont, kOptionFontSize);
+        auto* text = engine::ui::Text::create(texts[i], StoryDirector::kPanelFont, kOptionFontSize);
         text->setName(kOptionText);
         text->setTextColor(engine::Color4B::WHITE);
         text->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
@@ -106,7 +105,8 @@ void StoryDirector::onOptionChosen(engine::ui::CheckBox* option) {
         if (!other || other == option) continue;
         other->runAction(engine::Sequence::create(
             engine::DelayTime::create(kOthersDelay),
-            engine::Spawn::create(engine::ScaleTo::create(kOthersShrink, 0), engine::FadeTo::create(kOthersShrink, kOthersOpacity))));
+            engine::Spawn::create(engine::ScaleTo::create(kOthersShrink, 0),
+                                  engine::FadeTo::create(kOthersShrink, kOthersOpacity))));
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(kMoveOnDelay), engine::CallFunc::create([this] {
                                            registTouchEvent();

@@ -33,7 +33,6 @@ constexpr const char* kProtagonistPlate = "ui_public/dialogue/bg_dialogue1.png";
 constexpr const char* kOtherPlate = "ui_public/dialogue/bg_dialogue2.png";
 constexpr const char* kArrowPicture = "ui_public/dialogue/guide.png";
 constexpr const char* kSpeakPanelName = "speak_panel";
-constexpr const char* kFont = "ui_public/fangsongya.TTF";
 constexpr float kFontSize = 30;
 constexpr int kScenarioZOrder = 60;
 constexpr int kDialogueZOrder = 50;
@@ -58,7 +57,7 @@ engine::Sprite* panelSprite(const char* picture) {
 
 // A panel's line text: fixed size, anchored top-left near the panel's top.
 engine::ui::Text* lineTextOf(engine::Sprite* panel) {
-    auto* text = engine::ui::Text::create("", kFont, kFontSize);
+    auto* text = engine::ui::Text::create("", StoryDirector::kPanelFont, kFontSize);
     text->setTextColor(kLineColour);
     text->ignoreContentAdaptWithSize(false);
     text->setTextAreaSize(engine::Size(panel->getContentSize().width - 70, 200));
@@ -82,12 +81,17 @@ void putOnStage(engine::Node* panel, engine::Node* other, engine::Layer* stage, 
     stage->addChild(panel, zOrder);
 }
 
+// The story's back button waits until the player has cleared stage 2.
+void showBackButtonOnceStageTwoIsCleared(engine::Node* layout) {
+    if (engine::Node* back = layout ? layout->findByName("btn_back") : nullptr)
+        back->setVisible(StoryManager::getInstance()->getChapterCompleteDetail(2) != nullptr);
+}
+
 }  // namespace
 
 void StoryDirector::showBackStory(AvatatarBackStory* behavior, LineCompletion completion) {
     if (BehaviorStructure* row = behavior->getConfig()) setActBackground(row->getBgResPath());
-    if (engine::Node* back = _layout ? _layout->findByName("btn_back") : nullptr)
-        back->setVisible(StoryManager::getInstance()->getChapterCompleteDetail(2) != nullptr);
+    showBackButtonOnceStageTwoIsCleared(_layout);
     if (!_backStoryPanel) {
         _backStoryPanel.reset(panelSprite(kScenarioPicture));
         placePanel(_backStoryPanel.get());
@@ -100,8 +104,7 @@ void StoryDirector::showBackStory(AvatatarBackStory* behavior, LineCompletion co
 }
 
 void StoryDirector::showSpeak(AvatarSpeak* behavior, LineCompletion completion) {
-    if (engine::Node* back = _layout ? _layout->findByName("btn_back") : nullptr)
-        back->setVisible(StoryManager::getInstance()->getChapterCompleteDetail(2) != nullptr);
+    showBackButtonOnceStageTwoIsCleared(_layout);
     if (BehaviorStructure* row = behavior->getConfig()) setActBackground(row->getBgResPath());
     makeSpeakPanel(true);
     _speakText->setString("");
@@ -148,7 +151,7 @@ void StoryDirector::makeSpeakPanel(bool named) {
     if (named) _speakPanel->setName(kSpeakPanelName);
     placePanel(_speakPanel.get());
     _speakText = lineTextOf(_speakPanel.get());
-    _nameLabel = engine::ui::Text::create("", kFont, kFontSize);
+    _nameLabel = engine::ui::Text::create("", StoryDirector::kPanelFont, kFontSize);
     _nameLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     _speakPanel->addChild(_nameLabel, kNameZOrder);
     _continueArrow = panelSprite(kArrowPicture);

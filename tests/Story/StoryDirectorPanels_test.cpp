@@ -54,30 +54,26 @@ protected:
     void show(StoryDirector* story, Panel panel, int character, int line, int& completions,
               BehaviorStructure::Location location = BehaviorStructure::LEFT) {
         auto done = [&completions](StoryDirector*) { ++completions; };
-        const bool noRow = line == 0;
         switch (panel) {
-            case Panel::Narration: {
-                auto* b = AvatatarBackStory::create();
-                if (!noRow) b->setConfig(row(BehaviorStructure::BACK_STORY, character, line, location).get());
-                held.pushBack(b);
-                story->showBackStory(b, done);
+            case Panel::Narration:
+                story->showBackStory(
+                    made<AvatatarBackStory>(BehaviorStructure::BACK_STORY, character, line, location), done);
                 break;
-            }
-            case Panel::Speech: {
-                auto* b = AvatarSpeak::create();
-                if (!noRow) b->setConfig(row(BehaviorStructure::SPEAK, character, line, location).get());
-                held.pushBack(b);
-                story->showSpeak(b, done);
+            case Panel::Speech:
+                story->showSpeak(made<AvatarSpeak>(BehaviorStructure::SPEAK, character, line, location), done);
                 break;
-            }
-            case Panel::Choice: {
-                auto* b = AvatarSpeakSelect::create();
-                if (!noRow) b->setConfig(row(BehaviorStructure::SPEAK_SELECT, character, line, location).get());
-                held.pushBack(b);
-                story->showSpeakSelect(b, done);
+            case Panel::Choice:
+                story->showSpeakSelect(
+                    made<AvatarSpeakSelect>(BehaviorStructure::SPEAK_SELECT, character, line, location), done);
                 break;
-            }
         }
+    }
+    template <class T>
+    T* made(BehaviorStructure::BehaviorType type, int character, int line, BehaviorStructure::Location location) {
+        T* behavior = T::create();
+        if (line != 0) behavior->setConfig(row(type, character, line, location).get());
+        held.pushBack(behavior);
+        return behavior;
     }
     static engine::ui::Text* textOf(StoryDirector* story, Panel panel) {
         return panel == Panel::Narration ? story->getBackStoryText() : story->getSpeakText();
@@ -116,7 +112,8 @@ protected:
         return roles;
     }
     static engine::ui::CheckBox* option(StoryDirector* story, int number) {
-        return dynamic_cast<engine::ui::CheckBox*>(story->getStage()->getChildByName("Checkbox_" + std::to_string(number)));
+        const std::string name = "Checkbox_" + std::to_string(number);
+        return dynamic_cast<engine::ui::CheckBox*>(story->getStage()->getChildByName(name));
     }
     static void autoPlayOn(StoryDirector* story) {
         auto* autorun = dynamic_cast<engine::ui::CheckBox*>(story->getLayout()->findByName("btn_autorun"));
