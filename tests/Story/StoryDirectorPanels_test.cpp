@@ -376,6 +376,20 @@ TEST_F(StoryPanelsTest, AChoiceTakesOnlyItsFirstPickAndMovesOnASecondLater) {
     EXPECT_EQ(story->getActs().size(), 2u);
 }
 
+TEST_F(StoryPanelsTest, ATapWhileTheChoiceTypesShowsItWholeWithTheOptionsAtOnce) {
+    StoryDirector* story = open(4, 1);
+    play(0.1f);
+    ASSERT_TRUE(story->isLineTyping());
+    ASSERT_TRUE(tapStage());
+    EXPECT_EQ(story->getSpeakText()->getString(), "今天该穿什么呢？");
+    EXPECT_TRUE(story->areOptionsOpen());
+    EXPECT_FALSE(story->hasTouchListener());
+    ASSERT_TRUE(engine::InputInjector::tapNode("Checkbox_1"));
+    play(1.05f);
+    EXPECT_EQ(lineOnStage(story), 4200121);
+    EXPECT_EQ(option(story, 1), nullptr) << "leaving the act cleared the options";
+}
+
 TEST_F(StoryPanelsTest, UnderAutoPlayAChoiceStillWaitsForItsOption) {
     StoryDirector* story = open(4, 1);
     autoPlayOn(story);
