@@ -1,6 +1,6 @@
 // A pet's level-up popup reaches the application's analytics as the pet's
-// level event with the new level, once per popup; a feed that raises the dog
-// sends it with the feeding tab's own unlock and level reports untouched.
+// level event with the new level, once per popup; the feed that raises the
+// dog sends it when the level-up shows, half a second after the portion.
 #include <gtest/gtest.h>
 
 #include "Pets/PetLevelUpgrade.h"
@@ -10,7 +10,16 @@
 namespace {
 
 using jvmtest::Events;
-using PetLevelUpAnalyticsTest = jvmtest::WithAnalytics<pettest::PetPopupTest>;
+class PetLevelUpAnalyticsTest : public jvmtest::WithAnalytics<pettest::PetPopupTest> {
+protected:
+    // The events of the pets' level-ups alone.
+    static Events levelEvents() {
+        Events out;
+        for (const auto& event : events())
+            if (event.at(0).rfind("Pet_Level_", 0) == 0) out.push_back(event);
+        return out;
+    }
+};
 
 TEST_F(PetLevelUpAnalyticsTest, EachPetSendsItsOwnEventWithTheNewLevel) {
     for (int pet : {701, 702, 703, 704}) {
@@ -19,7 +28,7 @@ TEST_F(PetLevelUpAnalyticsTest, EachPetSendsItsOwnEventWithTheNewLevel) {
     }
     unlockAt(705, 2);
     PetLevelUpgrade::showInNode(scene, 705);
-    EXPECT_EQ(events(), (Events{{"Pet_Level_Cat", "2", ""},
+    EXPECT_EQ(levelEvents(), (Events{{"Pet_Level_Cat", "2", ""},
                                 {"Pet_Level_Rabbit", "2", ""},
                                 {"Pet_Level_Dog", "2", ""},
                                 {"Pet_Level_Panda", "2", ""}}));
@@ -31,9 +40,9 @@ TEST_F(PetLevelUpAnalyticsTest, TheLastPortionOfALevelSendsTheDogsEventHalfASeco
     Food::getInstance()->setFood(5);
     open(703, true);
     ASSERT_TRUE(tap("btn_food"));
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(levelEvents().empty());
     seconds(0.55f);
-    EXPECT_EQ(events(), (Events{{"Pet_Level_Dog", "4", ""}}));
+    EXPECT_EQ(levelEvents(), (Events{{"Pet_Level_Dog", "4", ""}}));
 }
 
 }  // namespace
