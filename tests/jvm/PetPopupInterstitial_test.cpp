@@ -1,0 +1,39 @@
+// The pet popup with the stand-in Java side: the background's first touch
+// asks for one interstitial as the popup closes, however many touches follow.
+#include <gtest/gtest.h>
+
+#include "Pets/PetPopupFixture.h"
+#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
+#include "support/JavaSideFixture.h"
+
+namespace {
+
+class PetPopupInterstitialTest : public jvmtest::WithJavaSide<pettest::PetPopupTest> {
+protected:
+    void SetUp() override {
+        WithJavaSide::SetUp();
+        if (HasFatalFailure()) return;
+        QMUtils::resetForTesting();
+    }
+    void TearDown() override {
+        WithJavaSide::TearDown();
+        QMUtils::resetForTesting();
+    }
+    size_t interstitials() const {
+        size_t n = 0;
+        for (const auto& call : side->calls(standin::service::kQMUtils))
+            n += call.method == "cpp_actionvoid" && !call.args.empty() && call.args[0] == "135";
+        return n;
+    }
+};
+
+TEST_F(PetPopupInterstitialTest, TheBackgroundsFirstTouchShowsOneInterstitial) {
+    unlockAt(701, 2);
+    open(701, false);
+    side->clearCalls();
+    for (int i = 0; i < 3; ++i) touchBackground();
+    EXPECT_EQ(interstitials(), 1u);
+    EXPECT_EQ(closed, (std::vector<int>{701}));
+}
+
+}  // namespace
