@@ -4,20 +4,17 @@
 
 #include "Pets/PetManager.h"
 #include "Pets/PetPopupParts.h"
+#include "Popups/GlowEffect.h"
 #include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace {
 
 constexpr const char* kOwner = "PetLevelUpgrade";
-constexpr const char* kSkeleton = "spine_par/got_effect/eff_acquisition2.json";
-constexpr const char* kAtlas = "spine_par/got_effect/eff_acquisition.atlas";
 constexpr const char* kSound = "sounds/ui/lv&vector.mp3";
-constexpr float kGlowRaise = 50.0f;
 constexpr int kFeatureRows = 2;
 
 const char* levelEvent(int pet) {
@@ -123,20 +120,7 @@ void PetLevelUpgrade::levelUpdateInit(int oldLevel, int newLevel) {
     }
 }
 
-void PetLevelUpgrade::addSpinePar() {
-    engine::Node* holder = _rootNode->findByName("Image_1");
-    if (!holder) {
-        engine::log("%s: no \"Image_1\" for the glow", kOwner);
-        return;
-    }
-    auto* glow = engine::skeleton::SkeletonAnimation::createWithFile(kSkeleton, kAtlas, 1.0f);
-    if (!glow) return;
-    const engine::Size& size = holder->getContentSize();
-    glow->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f + kGlowRaise));
-    holder->addChild(glow, -1);
-    glow->setToSetupPose();
-    glow->setAnimation(0, "animation", true);
-}
+void PetLevelUpgrade::addSpinePar() { popupglow::addGlow(_rootNode->findByName("Image_1"), kOwner); }
 
 void PetLevelUpgrade::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();

@@ -39,10 +39,12 @@
 #include "platform/ui/TextAtlas.h"
 #include "support/MissionReports.h"
 #include "support/ShippedScreenFixture.h"
+#include "support/StageAndGuideSteps.h"
+#include "support/TablesFromRoot.h"
 
 namespace pettest {
 
-class PetPopupTest : public testsupport::ShippedScreenTest {
+class PetPopupTest : public testsupport::ShippedScreenTest, public testsupport::StageAndGuideSteps {
 protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
@@ -68,13 +70,7 @@ protected:
     }
 
     static void loadPets(const std::string& root) {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string saved = files->getResourceRoot();
-        files->setResourceRoot(root);
-        PetManager::getInstance()->resetForTesting();
-        files->setResourceRoot(saved);
-        files->setSearchPaths({});
-        engine::AutoreleasePool::instance().drain();
+        testsupport::loadTablesFrom(root, [] { PetManager::getInstance()->resetForTesting(); });
     }
 
     static PetManager* pets() { return PetManager::getInstance(); }
@@ -91,18 +87,6 @@ protected:
         settings()->setStringForKey(petKey(KEY_PET_TRAVEL_START_TIME_PRE, pet),
                                     std::to_string(engine::wallclock::nowSeconds() - ago));
         settings()->flush();
-    }
-    static void clear(int stage) {
-        StoryManager::getInstance()->updateChapterCompleteDetail(ChapterCompleteDetail::create(stage, 1, 100));
-    }
-    static void finishGuide(std::initializer_list<int> steps) {
-        for (int id : steps) NoviceGuideManager::getInstance()->setFinishGuide(id, true);
-    }
-    // Posts "novice_guidance" as the overlay does when the step is completed.
-    static void postGuide(int id) {
-        NoviceGuide* guide = NoviceGuideManager::getInstance()->getGuideData(id);
-        ASSERT_NE(guide, nullptr) << "step " << id << " is in the shipped table";
-        engine::NotificationCenter::getInstance()->postNotification(NoviceGuideLayer::kNotification, guide);
     }
 
     // The popup on the scene at z 99, entered and past its "in" clip.

@@ -19,12 +19,6 @@ protected:
         WithJavaSide::TearDown();
         QMUtils::resetForTesting();
     }
-    size_t interstitials() const {
-        size_t n = 0;
-        for (const auto& call : side->calls(standin::service::kQMUtils))
-            n += call.method == "cpp_actionvoid" && !call.args.empty() && call.args[0] == "135";
-        return n;
-    }
 };
 
 TEST_F(PetPopupInterstitialTest, TheBackgroundsFirstTouchShowsOneInterstitial) {
