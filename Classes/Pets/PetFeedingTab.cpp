@@ -54,14 +54,14 @@ int PetUpgradeTravelLayer::nextFood() const { return _nextUpgrade ? _nextUpgrade
 
 bool PetUpgradeTravelLayer::isFeedingOver() const {
     // Without a next record there is no level to feed toward: the top, in effect.
-    return !_curUpgrade || !_unlockCfg || _curUpgrade->getPetSkillLevel() >= _unlockCfg->getPetMaxLevel() ||
-           nextFood() <= 0;
+    return !_upgradePanel || !_curUpgrade || !_unlockCfg ||
+           _curUpgrade->getPetSkillLevel() >= _unlockCfg->getPetMaxLevel() || nextFood() <= 0;
 }
 
 void PetUpgradeTravelLayer::showUpgradeLayer() {
     if (_upgradePanel) _upgradePanel->setVisible(true);
     if (_travelPanel) _travelPanel->setVisible(false);
-    if (!_unlockCfg || !_curTravel) return;
+    if (!_upgradePanel || !_unlockCfg || !_curTravel) return;
     PetManager* pets = PetManager::getInstance();
     _curUpgrade = pets->getPetCurLevelUpgradeData(_petId);
     _curTravel = pets->getPetCurTravelData(_petId);
@@ -85,8 +85,7 @@ void PetUpgradeTravelLayer::showUpgradeLayer() {
     show(panel, "txt_full", over);
 
     auto* button = findViewByName<engine::ui::Button>(_upgradePanel, "btn_food", nullptr);
-    popuplayout::setText(button, "txt_total_food", engine::formatString("%d", Food::getInstance()->getFood()),
-                         kOwner);
+    popuplayout::setText(button, "txt_total_food", engine::formatString("%d", Food::getInstance()->getFood()), kOwner);
     show(button, "txt_full_exp", over);
     show(button, "txt_add_exp", !over);
     if (button) button->setEnabled(!over);
@@ -118,8 +117,8 @@ void PetUpgradeTravelLayer::fillBonusRows() {
         popuplayout::setText(row, "txt_name", engine::formatString("%s属性", PropManager::getFeatureName(entry->first)),
                              kOwner);
         popuplayout::setText(row, "txt_cur_percent", engine::formatString("%d", entry->second), kOwner);
-        const int coming_score = nextEntry != coming.end() ? nextEntry->second : 0;
-        popuplayout::setText(row, "txt_nex_percent", engine::formatString("%d", coming_score), kOwner);
+        const int comingScore = nextEntry != coming.end() ? nextEntry->second : 0;
+        popuplayout::setText(row, "txt_nex_percent", engine::formatString("%d", comingScore), kOwner);
         ++entry;
         if (nextEntry != coming.end()) ++nextEntry;
     }

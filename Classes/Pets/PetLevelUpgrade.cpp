@@ -64,9 +64,8 @@ bool PetLevelUpgrade::init(int pet) {
     _current = pets->getPetCurLevelUpgradeData(pet);
     _previous = pets->getPetBeforLevelUpgradeData(pet);
     levelUpdateInit(level - 1, level);
-    findViewByName<engine::ui::Widget>(_rootNode, "bg", [this](engine::Ref* sender, TouchEventType type) {
-        onWidgetClick(sender, type);
-    });
+    findViewByName<engine::ui::Widget>(
+        _rootNode, "bg", [this](engine::Ref* sender, TouchEventType type) { onWidgetClick(sender, type); });
     addSpinePar();
     return true;
 }
@@ -89,8 +88,10 @@ void PetLevelUpgrade::levelUpdateInit(int oldLevel, int newLevel) {
         engine::log("%s: \"%s\" has no \"upgrade\"", kOwner, kLayout);
         return;
     }
-    popuplayout::setText(upgrade->findByName("txt_lv1"), "AtlasLabel_2", engine::formatString("Lv%d", oldLevel), kOwner);
-    popuplayout::setText(upgrade->findByName("txt_lv2"), "AtlasLabel_2", engine::formatString("Lv%d", newLevel), kOwner);
+    popuplayout::setText(upgrade->findByName("txt_lv1"), "AtlasLabel_2", engine::formatString("Lv%d", oldLevel),
+                         kOwner);
+    popuplayout::setText(upgrade->findByName("txt_lv2"), "AtlasLabel_2", engine::formatString("Lv%d", newLevel),
+                         kOwner);
     popuplayout::setPicture(upgrade, "pet", getPetTextureFile(_pet), kOwner);
     if (!_current) {
         engine::log("%s: pet %d has no upgrade row for level %d", kOwner, _pet, newLevel);

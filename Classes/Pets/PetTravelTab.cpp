@@ -91,8 +91,9 @@ void PetUpgradeTravelLayer::showTravelLayer() {
         show(lock, true);
         show(_unlockButton, true);
         if (_unlockButton) _unlockButton->setEnabled(PetManager::getInstance()->reachUnlockCondition(_petId));
-        for (engine::Node* hidden : {static_cast<engine::Node*>(_recallButton), static_cast<engine::Node*>(_travelButton),
-                                     static_cast<engine::Node*>(_giftButton), time})
+        for (engine::Node* hidden :
+             {static_cast<engine::Node*>(_recallButton), static_cast<engine::Node*>(_travelButton),
+              static_cast<engine::Node*>(_giftButton), time})
             show(hidden, false);
         showRequirements();
         showPrice();
@@ -208,8 +209,8 @@ void PetUpgradeTravelLayer::petEndTravel() {
     show(_travelButton, !gift);
     unschedule(&PetUpgradeTravelLayer::countDown);
     engine::NotificationCenter::getInstance()->postNotification(kChangeNotification);
-    scheduleOnce([this](float) { popuplayout::setText(_travelPanel, "txt_time", kIdleTime, kOwner); },
-                 kIdleTimeDelay, "idle_time");
+    scheduleOnce([this](float) { popuplayout::setText(_travelPanel, "txt_time", kIdleTime, kOwner); }, kIdleTimeDelay,
+                 "idle_time");
 }
 
 void PetUpgradeTravelLayer::recallPet() {
@@ -256,7 +257,8 @@ void PetUpgradeTravelLayer::unlockPet() {
         return;
     }
     engine::RefPtr<PetUpgradeTravelLayer> self(this);
-    PopTipLayer::showInNode("确定解锁该宠物吗", true, [self] { self->confirmUnlock(); }, nullptr);
+    PopTipLayer::showInNode(
+        "确定解锁该宠物吗", true, [self] { self->confirmUnlock(); }, nullptr);
 }
 
 void PetUpgradeTravelLayer::confirmUnlock() {
@@ -280,8 +282,8 @@ void PetUpgradeTravelLayer::confirmUnlock() {
     }
     _unlocked = pets->isUnlock(_petId);
     fetchRecords();
-    const bool guided = !price.diamonds && !NoviceGuideManager::getInstance()->judgeFinishTargetGuide(
-                                               {kGuideHouse, kGuideTravel});
+    const bool guided =
+        !price.diamonds && !NoviceGuideManager::getInstance()->judgeFinishTargetGuide({kGuideHouse, kGuideTravel});
     if (guided) {
         _upgradeChosen = false;
         showUpgradeAndTravelCbxState(false);

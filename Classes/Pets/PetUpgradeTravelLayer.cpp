@@ -32,8 +32,7 @@ void showChosen(engine::Node* tab, bool chosen) {
 }  // namespace
 
 PetUpgradeTravelLayer* PetUpgradeTravelLayer::showInNode(engine::Node* node, int zOrder, int petId, bool showUpgrade,
-                                                         const ChangeCallback& onChange,
-                                                         const CloseCallback& onClose) {
+                                                         const ChangeCallback& onChange, const CloseCallback& onClose) {
     if (!node) {
         engine::log("%s: no node to show pet %d in", kName, petId);
         return nullptr;

@@ -30,8 +30,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Ref.h"
 #include "platform/events/NotificationCenter.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/files/FileUtils.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/input/InputInjector.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/ImageView.h"
@@ -93,7 +93,8 @@ protected:
     PetUpgradeTravelLayer* open(int pet, bool upgrade, bool withChange = true) {
         PetUpgradeTravelLayer::ChangeCallback change;
         if (withChange) change = [this] { ++changes; };
-        popup = PetUpgradeTravelLayer::showInNode(scene, 99, pet, upgrade, change, [this](int id) { closed.push_back(id); });
+        popup = PetUpgradeTravelLayer::showInNode(scene, 99, pet, upgrade, change,
+                                                  [this](int id) { closed.push_back(id); });
         step(20);
         return popup.get();
     }

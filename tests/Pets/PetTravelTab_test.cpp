@@ -84,7 +84,10 @@ TEST_F(PetTravelTabTest, TheUnlockAsksOnlyWhenTheBalanceCoversThePrice) {
         int gold, diamonds;
         const char* tip;  // "" asks instead
     } cases[] = {
-        {701, 500, 0, ""}, {701, 499, 0, "金币不够哦"}, {702, 0, 30, ""}, {702, 0, 29, "钻石不够哦"},
+        {701, 500, 0, ""},
+        {701, 499, 0, "金币不够哦"},
+        {702, 0, 30, ""},
+        {702, 0, 29, "钻石不够哦"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.pet) + " " + std::to_string(c.gold + c.diamonds));
@@ -124,9 +127,7 @@ TEST_F(PetTravelTabTest, ADiamondUnlockChargesOpensThePetAndShowsTheFeedingTab) 
 
 TEST_F(PetTravelTabTest, AGoldUnlockUnderTheGuideStaysOnTheTravelTabAndShowsStepsThirtyEightAndNine) {
     ASSERT_FALSE(NoviceGuideManager::getInstance()->isDebug());
-    const struct {
-        bool guided;
-    } cases[] = {{true}, {false}};
+    const struct { bool guided; } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guided ? "guided" : "steps 38 and 39 done");
         if (!c.guided) finishGuide({38, 39});

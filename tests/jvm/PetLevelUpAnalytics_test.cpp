@@ -29,9 +29,9 @@ TEST_F(PetLevelUpAnalyticsTest, EachPetSendsItsOwnEventWithTheNewLevel) {
     unlockAt(705, 2);
     PetLevelUpgrade::showInNode(scene, 705);
     EXPECT_EQ(levelEvents(), (Events{{"Pet_Level_Cat", "2", ""},
-                                {"Pet_Level_Rabbit", "2", ""},
-                                {"Pet_Level_Dog", "2", ""},
-                                {"Pet_Level_Panda", "2", ""}}));
+                                     {"Pet_Level_Rabbit", "2", ""},
+                                     {"Pet_Level_Dog", "2", ""},
+                                     {"Pet_Level_Panda", "2", ""}}));
 }
 
 TEST_F(PetLevelUpAnalyticsTest, TheLastPortionOfALevelSendsTheDogsEventHalfASecondLater) {
