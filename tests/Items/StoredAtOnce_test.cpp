@@ -14,11 +14,15 @@
 
 #include "Items/CurrencyExchange.h"
 #include "Items/Energy.h"
+#include "Items/FreeCurrencyLayer.h"
 #include "Items/ItemTablesFixture.h"
 #include "Items/LevelManager.h"
 #include "Popups/CongratulationLayer.h"
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Director.h"
 #include "platform/events/NotificationCenter.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/core/Log.h"
 #include "support/DiskFull.h"
@@ -79,11 +83,9 @@ const std::vector<ActionCase> kCases = {
      {},
      [](engine::Node*) { PropManager::getInstance()->updatePropCount(101001, 1); },
      {{"101001", "1"}, {"key_cloth_kind", "1"}, {"key_achievement_get_article", "1"}}},
-    {"closing a reward popup",
+    {"showing a reward popup (its layout missing here: the grant stands)",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
-     [](engine::Node* stage) {
-         CongratulationLayer::showInNode(stage, {101001}, 5, 7, 0, 0, 3, 0, 0, nullptr)->close();
-     },
+     [](engine::Node* stage) { CongratulationLayer::showInNode(stage, {101001}, 5, 7, 0, 0, 3, 0, 0, nullptr); },
      {{"101001", "1"},
       {"key_cloth_kind", "1"},
       {"key_achievement_get_article", "1"},
@@ -93,6 +95,14 @@ const std::vector<ActionCase> kCases = {
       {"key_energy_settled_time", kStartOfSettledPeriod},
       {"key_start_count_down", "0"},
       {"key_start_count_down_time", "0"}}},
+    {"a watched free-gold video: the used-up count and the gold",
+     {},
+     [](engine::Node* stage) {
+         FreeCurrencyLayer* popup = FreeCurrencyLayer::create(kCurrencyGold, nullptr);
+         stage->addChild(popup);
+         popup->onAdsRewarded(kAdsTypeRewardVideo, "main", 1, false);
+     },
+     {{"key_free_gold_time", "1"}, {"KEY_GOLD", "1600"}}},
     {"a spend that starts regeneration",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
      [](engine::Node*) { Energy::getInstance()->updateEnergy(-5, false); },
@@ -126,6 +136,12 @@ protected:
         files->setResourceRoot(fixturePath("level/"));
         LevelManager::getInstance()->loadData();
         files->setResourceRoot(items);
+    }
+    void TearDown() override {
+        // Screens leave the stage while the ads facade and the director live.
+        if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->removeAllChildren();
+        RXAdsManager::destroyInstanceForTesting();
+        ItemTablesTest::TearDown();
     }
 };
 
