@@ -43,9 +43,6 @@ protected:
     void expectOneCommit(const std::function<void()>& action) {
         const Rows before = rowsOf(keys);
         action();
-        expectLanded(before);
-    }
-    void expectLanded(const Rows& before) {
         const Rows after = rowsOf(keys);
         EXPECT_FALSE(atNotices.empty()) << "the action posts a currency notice";
         for (const Rows& seen : atNotices) EXPECT_EQ(seen, before) << "nothing of the action while it runs";
@@ -85,11 +82,7 @@ TEST_F(PetStoredAtOnceTest, AGiftTakenAndGranted) {
     Diamond::getInstance()->setDiamond(50);
     keys = {"KEY_GOLD", "KEY_DIAMOND", petKey(KEY_PET_TRAVEL_WITH_GIFT_PRE, 703)};
     open(703, false);
-    const Rows before = rowsOf(keys);
-    ASSERT_TRUE(tap("btn_gift"));
-    if (Gold::getInstance()->getGold() == 1000)
-        GTEST_SKIP() << "this reward popup grants at its close; the gift's one commit needs one that grants as shown";
-    expectLanded(before);
+    expectOneCommit([this] { ASSERT_TRUE(tap("btn_gift")); });
     EXPECT_EQ(Gold::getInstance()->getGold(), 1100);
 }
 

@@ -304,11 +304,14 @@ TEST_F(PetTravelTabTest, TheGiftShowsInTheRewardPopupAndTheTravelButtonReturnsAf
     auto* reward = childOf<CongratulationLayer>(popup.get());
     ASSERT_NE(reward, nullptr) << "shown in the popup";
     EXPECT_EQ(buttons(), "");
-    reward->close();
-    step();
-    EXPECT_EQ(Gold::getInstance()->getGold(), 1100);
+    EXPECT_EQ(Gold::getInstance()->getGold(), 1100) << "granted as the reward shows";
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), 60);
-    EXPECT_EQ(popup->getParent(), scene) << "closing the reward leaves the popup";
+    touchBackground();
+    EXPECT_EQ(popup->getParent(), scene) << "the reward takes the touch; the popup stays";
+    EXPECT_TRUE(reward->isClosed());
+    step(30);
+    EXPECT_EQ(Gold::getInstance()->getGold(), 1100) << "closing grants nothing more";
+    EXPECT_EQ(popup->getParent(), scene);
     seconds(0.55f);
     EXPECT_EQ(buttons(), "btn_travel");
     touchBackground();
