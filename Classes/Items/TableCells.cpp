@@ -7,7 +7,8 @@
 namespace tablecells {
 
 int readInt(tessoFramework::CSVParse* table, int row, const char* column) {
-    return ConfigBase::stringToInt(readText(table, row, column));
+    if (!table || row < 0) return 0;
+    return ConfigBase::stringToInt(table->getDatas(static_cast<unsigned>(row), column));
 }
 
 std::string readText(tessoFramework::CSVParse* table, int row, const char* column) {

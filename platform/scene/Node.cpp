@@ -31,6 +31,7 @@ Node::~Node() {
     }
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->markWorldDirty();
         child->release();
     }
     _children.clear();
@@ -86,6 +87,7 @@ void Node::insertChild(Node* child, int localZOrder) {
                                 [](int z, const Node* n) { return z < n->_localZOrder; });
     _children.insert(pos, child);
     child->_parent = this;
+    child->markWorldDirty();
     if (_running) {
         child->onEnter();
         if (_transitionFinished) child->onEnterTransitionDidFinish();
@@ -132,6 +134,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) _children.erase(it);
     child->_parent = nullptr;
+    child->markWorldDirty();
     child->autorelease();  // dropped at the end of the frame
 }
 
@@ -197,9 +200,26 @@ void Node::setUserObject(Ref* object) {
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    markTransformDirty();
+}
+
+void Node::markWorldDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (Node* child : _children) child->markWorldDirty();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
@@ -222,12 +242,15 @@ Color3B Node::getDisplayedColor() const {
             static_cast<uint8_t>(std::lround(b))};
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
+    _transformDirty = false;
     const Vec2 anchor = getAnchorPointInPoints();
     const double radians = -static_cast<double>(_rotation) * M_PI / 180.0;
-    const float c = static_cast<float>(std::cos(radians));
-    const float s = static_cast<float>(std::sin(radians));
-    AffineTransform t;
+    // At rotation 0 the sine is the (signed) zero angle itself and the cosine 1.
+    const float c = _rotation == 0 ? 1.0f : static_cast<float>(std::cos(radians));
+    const float s = _rotation == 0 ? static_cast<float>(radians) : static_cast<float>(std::sin(radians));
+    AffineTransform& t = _transform;
     t.a = c * _scaleX;
     t.b = s * _scaleX;
     t.c = -s * _scaleY;
@@ -244,10 +267,12 @@ AffineTransform Node::getNodeToParentTransform() const {
     return t;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
-    return t;
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    if (!_worldDirty) return _worldTransform;
+    _worldTransform = _parent ? _parent->getNodeToWorldTransform() * getNodeToParentTransform()
+                              : getNodeToParentTransform();
+    _worldDirty = false;
+    return _worldTransform;
 }
 
 Rect Node::getBoundingBox() const {
@@ -263,11 +288,13 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const { return convertToWorl
 
 namespace {
 // Children may add or remove siblings from inside their callbacks: walk a
-// retained snapshot and skip those that left.
+// snapshot and skip those that left. A removed child stays alive in the
+// autorelease pool until the end of the frame, so the snapshot needs no
+// references of its own.
 template <class F>
 void forEachChild(Node* parent, const std::vector<Node*>& children, F f) {
-    RefVector<Node> snapshot;
-    for (Node* c : children) snapshot.pushBack(c);
+    if (children.empty()) return;
+    const std::vector<Node*> snapshot(children);
     for (Node* c : snapshot)
         if (c->getParent() == parent) f(c);
 }
