@@ -130,9 +130,15 @@ void Node::detachChild(size_t index, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    // The exit callbacks may have reordered the children: find it again.
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) _children.erase(it);
+    // The exit callbacks may have reordered the children: find it again
+    // unless it is still where it was (removing the last child, as removing
+    // all of them does, then costs no search).
+    if (index < _children.size() && _children[index] == child) {
+        _children.erase(_children.begin() + static_cast<long>(index));
+    } else {
+        auto it = std::find(_children.begin(), _children.end(), child);
+        if (it != _children.end()) _children.erase(it);
+    }
     child->_parent = nullptr;
     child->markWorldDirty();
     child->autorelease();  // dropped at the end of the frame
@@ -242,8 +248,7 @@ Color3B Node::getDisplayedColor() const {
             static_cast<uint8_t>(std::lround(b))};
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (!_transformDirty) return _transform;
+const AffineTransform& Node::computeNodeToParentTransform() const {
     _transformDirty = false;
     const Vec2 anchor = getAnchorPointInPoints();
     const double radians = -static_cast<double>(_rotation) * M_PI / 180.0;
@@ -393,10 +398,19 @@ size_t Node::getNumberOfRunningActions() const { return getActionManager()->getN
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     if (!_visible) return;
     const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    // The walk is bound by fetching each node: ask for the next sibling
+    // while the current one's subtree is walked.
+    const size_t n = _children.size();
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, transform);
+    for (; i < n && _children[i]->_localZOrder < 0; ++i) {
+        if (i + 1 < n) __builtin_prefetch(_children[i + 1]);
+        _children[i]->visit(renderer, transform);
+    }
     draw(renderer, transform);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform);
+    for (; i < n; ++i) {
+        if (i + 1 < n) __builtin_prefetch(_children[i + 1]);
+        _children[i]->visit(renderer, transform);
+    }
 }
 
 }  // namespace engine

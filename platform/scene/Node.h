@@ -151,7 +151,9 @@ public:
     virtual std::string getDescription() const { return "Node"; }
 
     // --- transforms
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        return _transformDirty ? computeNodeToParentTransform() : _transform;
+    }
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     // The parent's world transform times this node's, composed from the root down.
     const AffineTransform& getNodeToWorldTransform() const;
@@ -247,18 +249,29 @@ protected:
         markWorldDirty();
     }
 
+    // What the draw walk reads of every node comes first, so it shares the
+    // object's first cache line with the vtable pointer.
+    int _localZOrder = 0;
+
+private:
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
+    mutable bool _worldDirty = true;
+
+protected:
+    bool _visible = true;
+    std::vector<Node*> _children;
+
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
     float _scaleX = 1, _scaleY = 1;
     float _rotation = 0;
     bool _ignoreAnchorPointForPosition = false;
-    bool _visible = true;
     uint8_t _opacity = 255;
     Color3B _color;
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
-    int _localZOrder = 0;
     float _globalZOrder = 0;
     unsigned _orderOfArrival = 0;
     int _tag = INVALID_TAG;
@@ -266,7 +279,6 @@ protected:
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
     Node* _parent = nullptr;
-    std::vector<Node*> _children;
     std::vector<Component*> _components;  // each holds one reference
     bool _running = false;
     bool _transitionFinished = false;
@@ -275,11 +287,9 @@ private:
     // A clean world transform implies clean ancestors, so a dirty node's
     // subtree is dirty already and the walk stops there.
     void markWorldDirty();
+    const AffineTransform& computeNodeToParentTransform() const;
 
-    mutable AffineTransform _transform;
     mutable AffineTransform _worldTransform;
-    mutable bool _transformDirty = true;
-    mutable bool _worldDirty = true;
 };
 
 }  // namespace engine
