@@ -12,8 +12,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace benchmedians {
@@ -79,34 +81,45 @@ inline double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Two bodies timed in the same rounds, one right after the other, so a change
-// of the machine's load hits both alike. Call in a benchmark's loop; `publish`
-// sets the counters "<a>_us", "<b>_us" and "<a>_per_<b>" (the median of the
-// per-round ratios) and the iteration time (manual time) to body a's.
+// Bodies timed in the same rounds, one right after the other, so a change of
+// the machine's load hits them alike. Construct with one name per body and call
+// `run` in a benchmark's loop with the bodies in that order; the iteration time
+// (manual time) is the first body's. `publish` sets the counters "<name>_us"
+// (each body's median) and, for every pair asked for, "<a>_per_<b>": the
+// median of the per-round ratios.
 class Rounds {
 public:
-    template <typename A, typename B>
-    void run(benchmark::State& state, A&& a, B&& b) {
-        const auto t0 = std::chrono::steady_clock::now();
-        a();
-        const auto t1 = std::chrono::steady_clock::now();
-        b();
-        const auto t2 = std::chrono::steady_clock::now();
-        const double first = std::chrono::duration<double>(t1 - t0).count();
-        const double second = std::chrono::duration<double>(t2 - t1).count();
-        _a.push_back(first);
-        _b.push_back(second);
-        if (second > 0) _ratio.push_back(first / second);
-        state.SetIterationTime(first);
+    explicit Rounds(std::vector<std::string> names) : _names(std::move(names)), _seconds(_names.size()) {}
+
+    template <typename... Bodies>
+    void run(benchmark::State& state, Bodies&&... bodies) {
+        static_assert(sizeof...(Bodies) > 0, "at least one body");
+        size_t i = 0;
+        auto time = [&](auto& body) {
+            const auto start = std::chrono::steady_clock::now();
+            body();
+            const auto end = std::chrono::steady_clock::now();
+            if (i < _seconds.size()) _seconds[i].push_back(std::chrono::duration<double>(end - start).count());
+            ++i;
+        };
+        (time(bodies), ...);
+        state.SetIterationTime(_seconds.empty() || _seconds[0].empty() ? 0.0 : _seconds[0].back());
     }
-    void publish(benchmark::State& state, const std::string& a, const std::string& b) const {
-        state.counters[a + "_us"] = median(_a) * 1e6;
-        state.counters[b + "_us"] = median(_b) * 1e6;
-        state.counters[a + "_per_" + b] = median(_ratio);
+
+    void publish(benchmark::State& state, std::initializer_list<std::pair<size_t, size_t>> ratios = {}) const {
+        for (size_t i = 0; i < _names.size(); ++i) state.counters[_names[i] + "_us"] = median(_seconds[i]) * 1e6;
+        for (const auto& [a, b] : ratios) {
+            if (a >= _names.size() || b >= _names.size()) continue;
+            std::vector<double> perRound;
+            for (size_t r = 0; r < _seconds[a].size() && r < _seconds[b].size(); ++r)
+                if (_seconds[b][r] > 0) perRound.push_back(_seconds[a][r] / _seconds[b][r]);
+            state.counters[_names[a] + "_per_" + _names[b]] = median(perRound);
+        }
     }
 
 private:
-    std::vector<double> _a, _b, _ratio;
+    std::vector<std::string> _names;
+    std::vector<std::vector<double>> _seconds;
 };
 
 // "met", "MISSED", or "not measured" when either figure is missing.

@@ -134,9 +134,9 @@ void BM_FrameStepAndLeanWalk(benchmark::State& state) {
     int ticks = 0;
     Scene* scene = buildScene(2000, &ticks);
     LeanScene lean(2000);
-    benchmedians::Rounds rounds;
+    benchmedians::Rounds rounds({"step", "lean"});
     for (auto _ : state) rounds.run(state, [&] { frameStep(scene); }, [&] { lean.step(); });
-    rounds.publish(state, "step", "lean");
+    rounds.publish(state, {{0, 1}});
     benchmark::DoNotOptimize(ticks);
     Director::resetForTesting();
 }

@@ -1,19 +1,27 @@
-// Flushed write of one int key with 2,000 keys present: the stored settings
-// (SQLite, one row per changed key) against a peer that rewrites the whole
-// store as one XML file at every flush, the way desktop engines keep their
-// settings. Prints both medians and the ratio at the end of the run.
+// The stored settings (SQLite, one row per changed key):
+// - a flushed write of one int key with 2,000 keys present, against a peer that
+//   rewrites the whole store as one XML file at every flush, the way desktop
+//   engines keep their settings;
+// - the same write in a store of 100,000 keys right after all of them were
+//   changed and flushed at once, timed in the same rounds as a write in a
+//   2,000-key store;
+// - opening a store of 100,000 keys.
+// Targets: the 2,000-key write under 100 us and at least 10x faster than the
+// peer; the write after 100,000 changed keys within 1.5x the 2,000-key write;
+// the 100,000-key open under 40 ms.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchMedians.h"
 #include "platform/core/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/storage/UserDefault.h"
 
 using namespace engine;
@@ -21,6 +29,7 @@ using namespace engine;
 namespace {
 
 constexpr int kKeys = 2000;
+constexpr int kManyKeys = 100000;
 
 // The peer: every flush serialises every key and rewrites the file.
 class XmlSettingsFile {
@@ -60,29 +69,10 @@ std::string makeFolder() {
 
 std::string keyName(int i) { return "key_pet_level_pre_" + std::to_string(i); }
 
-double medianMicros(std::vector<double>& samples) {
-    if (samples.empty()) return 0.0;
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
-}
-
-double gStoreMedian = 0.0;
-double gPeerMedian = 0.0;
-
 template <typename SetAndFlush>
-double timeEachIteration(benchmark::State& state, SetAndFlush&& setAndFlush) {
-    std::vector<double> samples;
-    samples.reserve(1 << 16);
+void timeEachIteration(benchmark::State& state, SetAndFlush&& setAndFlush) {
     int value = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        setAndFlush(++value);
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    const double median = medianMicros(samples);
-    state.counters["median_us"] = median;
-    return median;
+    for (auto _ : state) setAndFlush(++value);
 }
 
 void BM_StoredSettingsSetAndFlush(benchmark::State& state) {
@@ -93,7 +83,7 @@ void BM_StoredSettingsSetAndFlush(benchmark::State& state) {
     for (int i = 0; i < kKeys; ++i) seed[keyName(i)] = i;
     ud->seedForTesting(seed);
     const std::string key = keyName(kKeys / 2);
-    gStoreMedian = timeEachIteration(state, [&](int v) {
+    timeEachIteration(state, [&](int v) {
         ud->setIntegerForKey(key, v);
         ud->flush();
     });
@@ -108,7 +98,7 @@ void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
     for (int i = 0; i < kKeys; ++i) peer.setIntegerForKey(keyName(i), i);
     peer.flush();
     const std::string key = keyName(kKeys / 2);
-    gPeerMedian = timeEachIteration(state, [&](int v) {
+    timeEachIteration(state, [&](int v) {
         peer.setIntegerForKey(key, v);
         peer.flush();
     });
@@ -116,22 +106,76 @@ void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlRewritePeerSetAndFlush)->Unit(benchmark::kMicrosecond);
 
+using Kind = SettingsStore::Kind;
+
+// A store in a fresh folder with `keys` int keys, every one written to the file.
+struct FilledStore {
+    explicit FilledStore(int keys) : folder(makeFolder()), store(std::make_unique<SettingsStore>(folder)) {
+        for (int i = 0; i < keys; ++i) store->put(keyName(i), SettingsStore::Entry{Kind::Int, i, {}});
+        store->commit();
+    }
+    ~FilledStore() {
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder;
+    std::unique_ptr<SettingsStore> store;
+};
+
+void BM_WriteAfterManyChanged(benchmark::State& state) {
+    FilledStore many(kManyKeys);
+    FilledStore few(kKeys);
+    // The 100,000 changes at once, then the single writes that follow them.
+    for (int i = 0; i < kManyKeys; ++i) many.store->put(keyName(i), SettingsStore::Entry{Kind::Int, -i, {}});
+    many.store->commit();
+    const std::string key = keyName(kKeys / 2);
+    int64_t value = 0;
+    auto write = [&](SettingsStore& store) {
+        store.put(key, SettingsStore::Entry{Kind::Int, ++value, {}});
+        store.commit();
+    };
+    benchmedians::Rounds rounds({"after_many", "at_2000"});
+    for (auto _ : state) rounds.run(state, [&] { write(*many.store); }, [&] { write(*few.store); });
+    rounds.publish(state, {{0, 1}});
+}
+BENCHMARK(BM_WriteAfterManyChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_OpenManyKeys(benchmark::State& state) {
+    FilledStore filled(kManyKeys);
+    filled.store.reset();  // closed: every iteration opens the file afresh
+    for (auto _ : state) {
+        auto store = std::make_unique<SettingsStore>(filled.folder);
+        state.PauseTiming();  // the close is not part of the open
+        if (store->size() != static_cast<size_t>(kManyKeys)) state.SkipWithError("the store did not load");
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenManyKeys)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setLogEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gStoreMedian > 0.0 && gPeerMedian > 0.0) {
-        const double ratio = gPeerMedian / gStoreMedian;
-        std::printf("\nset + flush of one int key, %d keys present (median per write)\n", kKeys);
-        std::printf("  stored settings (SQLite): %8.1f us   target < 100 us: %s\n", gStoreMedian,
-                    gStoreMedian < 100.0 ? "met" : "MISSED");
-        std::printf("  XML rewrite peer:         %8.1f us\n", gPeerMedian);
-        std::printf("  ratio peer / store:       %8.1f x   target >= 10x: %s\n", ratio,
-                    ratio >= 10.0 ? "met" : "MISSED");
-    }
+    benchmedians::Reporter medians;
+    if (!benchmedians::run(argc, argv, medians)) return 1;
+    const double store = medians.micros("BM_StoredSettingsSetAndFlush");
+    const double peer = medians.micros("BM_XmlRewritePeerSetAndFlush");
+    std::printf("\nset + flush of one int key (medians per write)\n");
+    std::printf("  %-52s %7.1f us   target < 100 us: %s\n", "stored settings, 2,000 keys", store,
+                benchmedians::verdict(store > 0, store < 100));
+    std::printf("  %-52s %7.1f us\n", "XML rewrite peer, 2,000 keys", peer);
+    const bool both = store > 0 && peer > 0;
+    std::printf("  %-52s %7.1f x   target >= 10x: %s\n", "peer / stored settings", both ? peer / store : 0.0,
+                benchmedians::verdict(both, both && peer / store >= 10));
+    const char* const rounds = "BM_WriteAfterManyChanged";
+    std::printf("  in shared rounds: after 100,000 changed keys %.1f us, at 2,000 keys %.1f us\n",
+                medians.counter(rounds, "after_many_us"), medians.counter(rounds, "at_2000_us"));
+    const double perFew = medians.counter(rounds, "after_many_per_at_2000");
+    std::printf("  %-52s %7.2f x   target <= 1.5x: %s\n", "write after 100,000 changed / at 2,000 keys", perFew,
+                benchmedians::verdict(perFew > 0, perFew <= 1.5));
+    const double open = medians.seconds("BM_OpenManyKeys") * 1e3;
+    std::printf("  %-52s %7.1f ms   target < 40 ms: %s\n", "opening a store of 100,000 keys", open,
+                benchmedians::verdict(open > 0, open < 40));
     return 0;
 }

@@ -25,6 +25,7 @@ public:
     void resolve(const CSVParse* table);
 
     size_t size() const { return _names.size(); }
+    const char* name(size_t column) const { return column < _names.size() ? _names[column] : ""; }
     // Cell `column` (an index into the names) of data row `row` of the table
     // resolved last: a view of the parsed text, empty when missing.
     std::string_view text(const CSVParse* table, int row, size_t column) const;

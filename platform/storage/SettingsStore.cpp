@@ -134,6 +134,10 @@ bool SettingsStore::load(std::string& error) {
         return false;
     }
     std::unordered_map<std::string, Entry> values;
+    // A row takes some 30 bytes of the file or more: room for that many keys
+    // keeps the map from being rehashed again and again while it fills.
+    struct stat st;
+    if (::stat(_path.c_str(), &st) == 0 && st.st_size > 0) values.reserve(static_cast<size_t>(st.st_size) / 32);
     int skipped = 0;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -154,7 +158,9 @@ bool SettingsStore::load(std::string& error) {
         } else {
             entry.bits = sqlite3_column_int64(select, 2);
         }
-        values[reinterpret_cast<const char*>(key)] = std::move(entry);
+        values.insert_or_assign(
+            std::string(reinterpret_cast<const char*>(key), static_cast<size_t>(sqlite3_column_bytes(select, 0))),
+            std::move(entry));
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(_db);
@@ -236,7 +242,9 @@ bool SettingsStore::writeDirty(std::string& error, int& code) {
         execute(_db, "ROLLBACK", ignored);
         return false;
     }
-    _dirty.clear();
+    // A fresh set rather than clear(): clearing wipes every bucket, and the
+    // bucket array keeps the size of the largest set of changes ever seen.
+    std::unordered_set<std::string>().swap(_dirty);
     return true;
 }
 
