@@ -261,6 +261,11 @@ private:
 protected:
     bool _visible = true;
     std::vector<Node*> _children;
+    // Read of every child by the enter, exit and cleanup walks: next to the
+    // children rather than behind the node's other state.
+    Node* _parent = nullptr;
+    bool _running = false;
+    bool _transitionFinished = false;
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -278,10 +283,7 @@ protected:
     std::string _name;
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
-    Node* _parent = nullptr;
     std::vector<Component*> _components;  // each holds one reference
-    bool _running = false;
-    bool _transitionFinished = false;
 
 private:
     // A clean world transform implies clean ancestors, so a dirty node's
