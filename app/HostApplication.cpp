@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/graphics/GraphicsFiles.h"
+#include "platform/storage/UserDefault.h"
 
 namespace runner {
 
@@ -16,6 +17,8 @@ bool launchHostApplication(const HostSettings& settings) {
         engine::graphicsfiles::setResourceRoot(settings.resourcePath);
     }
     if (!settings.writablePath.empty()) files->setWritablePath(settings.writablePath);
+    // The store opens in the writable path; a script can start, say, with guide steps finished.
+    if (!settings.seed.empty()) engine::UserDefault::getInstance()->seedForTesting(settings.seed);
 
     tesso_android_app_init(nullptr);
     engine::Application* app = engine::Application::getInstance();

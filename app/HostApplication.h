@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "platform/files/Value.h"
+
 namespace runner {
 
 struct HostSettings {
     std::string resourcePath;  // empty: the file layer's default resource root
     std::string writablePath;
+    engine::ValueMap seed;  // stored settings put in place before the launch
 };
 
 bool launchHostApplication(const HostSettings& settings);

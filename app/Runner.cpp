@@ -21,6 +21,7 @@
 #include "platform/core/GLView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
+#include "platform/files/FileUtils.h"
 #include "platform/scene/Scene.h"
 
 namespace runner {
@@ -92,11 +93,13 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.resourcePath)) return false;
         } else if (arg == "--script") {
             if (!value(out.scriptPath)) return false;
+        } else if (arg == "--settings") {
+            if (!value(out.settingsPath)) return false;
         } else if (arg == "--no-java") {
             out.javaSide = false;
         } else if (arg == "--help" || arg == "-h") {
             error = "usage: tesso_runner [--frame 1080x1920] [--lang zh] [--writable DIR] [--resources DIR] "
-                    "[--script FILE] [--no-java]";
+                    "[--script FILE] [--settings FILE] [--no-java]";
             return false;
         } else {
             error = "unknown option '" + arg + "'";
@@ -212,7 +215,19 @@ int Runner::run() {
     engine::GLView::setDefaultFrameSize({_options.frameWidth, _options.frameHeight});
     engine::Application::setDeviceLanguageCode(_options.language);
     startJavaSide();
-    HostSettings settings{_options.resourcePath, _options.writablePath};
+    HostSettings settings{_options.resourcePath, _options.writablePath, {}};
+    if (!_options.settingsPath.empty()) {
+        // Read here rather than through the file layer, which only reads below the game's own folders.
+        std::ifstream file(_options.settingsPath, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "runner: cannot read settings %s\n", _options.settingsPath.c_str());
+            return 1;
+        }
+        std::ostringstream xml;
+        xml << file.rdbuf();
+        settings.seed = engine::FileUtils::valueMapFromXml(xml.str(), _options.settingsPath);
+        std::printf("runner: %zu stored settings from %s\n", settings.seed.size(), _options.settingsPath.c_str());
+    }
     if (!launchHostApplication(settings)) {
         std::fprintf(stderr, "runner: the application did not launch\n");
         return 1;

@@ -1,7 +1,10 @@
 // The table reader: any bytes load into a table whose every cell reads back,
 // and a scrambled copy of the same bytes loads into exactly the same table.
+// The record rows read from it (missions) fill from either copy alike, and
+// every data row also fills a guide step, whose fields stay usable.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Hub/NoviceGuide.h"
+#include "Missions/Mission.h"
 #include "TessoFramework/CSVParse.h"
 #include "TessoFramework/SecretUtility.h"
 #include "platform/core/Log.h"
@@ -46,6 +51,32 @@ std::vector<std::string> cells(const tessoFramework::CSVParse& table) {
     }
     return out;
 }
+// Every data row read as a mission, with the values the centre shows.
+std::vector<std::string> missionRows(tessoFramework::CSVParse& table) {
+    std::vector<std::string> out;
+    for (unsigned row = 1; row < table.getRows() && row <= 256; ++row) {
+        Mission mission;
+        mission.initFromParser(&table, static_cast<int>(row));
+        out.push_back(std::to_string(mission.getId()) + " " + std::to_string(mission.getConditionP1()) + " " +
+                      std::to_string(mission.getRewardNum()) + " " + mission.getMissionIcon() + " " +
+                      mission.getTypeName() + mission.getContentIntro() + mission.getAchieveStagePic());
+    }
+    return out;
+}
+
+// A guide step from every data row: numbers finite, the hand never of no size.
+void readGuideSteps(tessoFramework::CSVParse& table) {
+    for (unsigned row = 1; row < table.getRows(); ++row) {
+        NoviceGuide guide;
+        guide.initFromParser(&table, static_cast<int>(row));
+        const float reals[] = {guide.getDelayDescTime(), guide.getHandClickScale(),
+                               guide.getHighlightShapScale().width, guide.getHighlightOffset().y};
+        for (float value : reals)
+            if (!std::isfinite(value)) std::abort();
+        if (guide.getHandClickScale() <= 0) std::abort();
+        for (const std::string& name : guide.getTargetName()) (void)name.size();
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (plainLoaded != unscrambledLoaded) std::abort();
     if (plain.getRows() != unscrambled.getRows()) std::abort();
     if (cells(plain) != cells(unscrambled)) std::abort();
+    if (missionRows(plain) != missionRows(unscrambled)) std::abort();
     // Out-of-range reads answer "" rather than reading past the table.
     if (plain.getData(plain.getRows(), 0)[0] != '\0') std::abort();
+    readGuideSteps(plain);
     return 0;
 }

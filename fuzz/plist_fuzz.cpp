@@ -1,5 +1,6 @@
 // The property-list reader: any bytes give a dictionary (maybe empty) and a
-// log line, never a crash; what is written reads back the same.
+// log line, never a crash; only an ok status comes with a non-empty
+// dictionary; what is written reads back the same, and ok.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,9 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const engine::ValueMap map = engine::FileUtils::valueMapFromXml(text, "fuzz input");
+    engine::PlistReadStatus status = engine::PlistReadStatus::Ok;
+    const engine::ValueMap map = engine::FileUtils::valueMapFromXml(text, "fuzz input", &status);
+    if (status != engine::PlistReadStatus::Ok && !map.empty()) std::abort();
+    if (map != engine::FileUtils::valueMapFromXml(text, "fuzz input")) std::abort();
     const std::string written = engine::FileUtils::valueMapToXml(map);
-    const engine::ValueMap again = engine::FileUtils::valueMapFromXml(written, "round trip");
-    if (again != map) std::abort();
+    engine::PlistReadStatus againStatus = engine::PlistReadStatus::Missing;
+    const engine::ValueMap again = engine::FileUtils::valueMapFromXml(written, "round trip", &againStatus);
+    if (again != map || againStatus != engine::PlistReadStatus::Ok) std::abort();
     return 0;
 }

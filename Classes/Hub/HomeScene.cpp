@@ -1,15 +1,24 @@
 #include "Hub/HomeScene.h"
 
+#include "DressUp/Protagonist.h"
+#include "DressUp/RoleClothingManager.h"
+#include "Hub/DailyReset.h"
 #include "Hub/PropsScene.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
+#include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "platform/layout/ActionTimeline.h"
 
 namespace {
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
+constexpr float kModelScale = 1.2f;
+// The model's feet sit this far below the middle of the screen.
+constexpr float kModelDrop = 470.0f;
+// Between the layout's background (z 0) and its title and buttons (z 2).
+constexpr int kModelZOrder = 1;
 }
 
 engine::Scene* HomeScene::createScene() {
@@ -35,7 +44,26 @@ bool HomeScene::init() {
     if (!initWithCSBFile(kLayout)) return false;
     _currencyLayer = VirtualCurrencyLayer::create(kCurrencyMask);
     if (_currencyLayer) addChild(_currencyLayer, kCurrencyZOrder);
+    buildModel();
     return true;
+}
+
+void HomeScene::onEnter() {
+    StudioLayer::onEnter();
+    dailyreset::runIfNewDay();
+}
+
+void HomeScene::buildModel() {
+    _roleModel = Protagonist::create(SHOW_MODE_DRESSING, true, true);
+    if (!_roleModel) return;
+    _roleModel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    _roleModel->setScale(kModelScale);
+    engine::Node* root = getRootNode();
+    (root ? root : this)->addChild(_roleModel, kModelZOrder);
+    _roleModel->protagonistPlayAnimation("idle_1");
+    const engine::Size& screen = tessoFramework::SCREEN_SIZE;
+    _roleModel->setPosition(engine::Vec2(screen.width / 2, screen.height / 2 - kModelDrop));
+    for (int id : RoleClothingManager::getInstance()->getFreeStyleDressCloth()) _roleModel->dressUp(id, false);
 }
 
 void HomeScene::onEnterTransitionDidFinish() {

@@ -1,16 +1,20 @@
 // The screen the logo scene hands over to, standing in for the title and the
 // hub until they land. It is built from "csb/home.csb" under the currency bar
 // (gold, diamonds and energy, as the hub shows them) and plays the layout's
-// clip "standby" looped once its entry is over. Its buttons:
+// clip "standby" looped once its entry is over. Entering it on a new day runs
+// the daily reset, as the hub's entry will. Its buttons:
 //   "btn_free_diamond"  opens the free-diamond popup (FreeCurrencyLayer) on it;
 //   "btn_props"         replaces the scene through the loading scene with the
 //                       props screen (PropsScene), whose back button returns
 //                       to a new HomeScene the same way.
+// It shows the protagonist as the hub will: in the saved free-style outfit,
+// idling in the lower middle of the screen.
 #pragma once
 
 #include "TessoFramework/Layer/StudioLayer.h"
 
 namespace engine { class Scene; }
+class Protagonist;
 class VirtualCurrencyLayer;
 
 class HomeScene : public StudioLayer {
@@ -25,15 +29,21 @@ public:
     static HomeScene* create();
     ~HomeScene() override;
     bool init() override;
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
     std::string getDescription() const override { return "HomeScene"; }
 
     VirtualCurrencyLayer* getCurrencyLayer() const { return _currencyLayer; }
+    // Null when the model could not be made.
+    Protagonist* getRoleModel() const { return _roleModel; }
 
 protected:
     HomeScene();
 
 private:
+    void buildModel();
+
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
+    Protagonist* _roleModel = nullptr;              // a child
 };

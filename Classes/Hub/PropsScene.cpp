@@ -9,6 +9,7 @@
 #include "TessoFramework/Scene/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -17,6 +18,11 @@ constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 void setText(engine::Node* cell, const char* name, const std::string& text) {
     if (auto* label = GXHelper::getInstance()->findViewByName<engine::ui::Text>(cell, name, nullptr))
         label->setString(text);
+}
+
+void setPicture(engine::Node* cell, const char* name, const std::string& file) {
+    if (auto* image = GXHelper::getInstance()->findViewByName<engine::ui::ImageView>(cell, name, nullptr))
+        image->loadTexture(file);
 }
 }  // namespace
 
@@ -76,6 +82,7 @@ void PropsScene::initGrid() {
 void PropsScene::showItemInfo(engine::Node* cell, int index) {
     if (index < 1 || index > static_cast<int>(_props.size())) return;
     Prop* prop = _props.at(static_cast<size_t>(index - 1));
+    setPicture(cell, "icon", prop->getIconPath());
     setText(cell, "txt_name", prop->getName());
     setText(cell, "txt_count", engine::formatString("%d", prop->getCounts()));
 }

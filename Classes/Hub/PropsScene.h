@@ -1,9 +1,9 @@
 // The second screen the home screen reaches, standing in for the screens that
 // list props until they land: "csb/props.csb" with the dresses of the clothes
-// table in an item grid (cells "csb/item_icon.csb", four a row; a tap marks
-// the cell chosen, a second tap unmarks it) and the corner buttons
-// "csb/btn_back.csb", whose "btn_back" replaces the scene through the loading
-// scene with a new HomeScene.
+// table in an item grid (cells "csb/item_icon.csb" showing each one's icon,
+// name and owned count, four a row; a tap marks the cell chosen, a second tap
+// unmarks it) and the corner buttons "csb/btn_back.csb", whose "btn_back"
+// replaces the scene through the loading scene with a new HomeScene.
 #pragma once
 
 #include "Items/PropManager.h"

@@ -303,27 +303,35 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) {
         if (!refused) log("FileUtils: cannot read %s (not found)", path.c_str());
         return data;
     }
+    readWholeFile(full, data);
+    return data;
+}
+
+bool FileUtils::readWholeFile(const std::string& full, std::vector<uint8_t>& data) {
+    data.clear();
     const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         log("FileUtils: cannot read %s: %s", full.c_str(), std::strerror(errno));
-        return data;
+        return false;
     }
     struct stat st;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[65536];
+    bool ok = true;
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             log("FileUtils: reading %s failed: %s", full.c_str(), std::strerror(errno));
             data.clear();
+            ok = false;
             break;
         }
         if (n == 0) break;
         data.insert(data.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return data;
+    return ok;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) {
@@ -415,6 +423,18 @@ bool FileUtils::removeFile(const std::string& path) {
     if (target.empty()) return false;
     if (::unlink(target.c_str()) != 0) {
         log("FileUtils: cannot remove %s: %s", target.c_str(), std::strerror(errno));
+        return false;
+    }
+    purgeCachedEntries();
+    return true;
+}
+
+bool FileUtils::renameFile(const std::string& from, const std::string& to) {
+    const std::string source = resolveForWrite(from, "renameFile");
+    const std::string target = resolveForWrite(to, "renameFile");
+    if (source.empty() || target.empty()) return false;
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        log("FileUtils: cannot rename %s to %s: %s", source.c_str(), target.c_str(), std::strerror(errno));
         return false;
     }
     purgeCachedEntries();

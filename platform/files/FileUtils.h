@@ -21,6 +21,18 @@
 
 namespace engine {
 
+// Why a property-list read gave what it gave. Only Ok comes with the file's
+// dictionary; every other answer comes with an empty one.
+enum class PlistReadStatus {
+    Ok,
+    Missing,         // no such file
+    Unreadable,      // there, but it could not be read (or the path was refused)
+    Malformed,       // read, but empty or not a property list
+    NotADictionary,  // a property list whose root is not a dictionary
+    TooDeep,         // nested deeper than any file of ours
+};
+const char* plistReadStatusName(PlistReadStatus status);
+
 class FileUtils {
 public:
     static FileUtils* getInstance();
@@ -69,6 +81,9 @@ public:
     // Removes the folder and everything in it. The roots themselves are refused.
     bool removeDirectory(const std::string& path);
     bool removeFile(const std::string& path);
+    // Renames a file within the writable path (both names resolved for
+    // writing); an existing target is replaced.
+    bool renameFile(const std::string& from, const std::string& to);
     // Entry names of a folder, sorted, folders with a trailing '/'; empty when
     // the folder cannot be read.
     std::vector<std::string> listFiles(const std::string& dir);
@@ -76,9 +91,13 @@ public:
     // XML property lists. A missing or malformed file gives an empty
     // dictionary and a log line; a root that is not a dictionary likewise.
     ValueMap getValueMapFromFile(const std::string& path);
+    // The same, also telling why (status may be null), so a caller can tell a
+    // damaged file from an absent one before it writes over it.
+    ValueMap getValueMapFromFile(const std::string& path, PlistReadStatus* status);
     bool writeValueMapToFile(const ValueMap& map, const std::string& path);
     // The same for a property list held in memory (the XML text).
-    static ValueMap valueMapFromXml(const std::string& xml, const std::string& what);
+    static ValueMap valueMapFromXml(const std::string& xml, const std::string& what,
+                                    PlistReadStatus* status = nullptr);
     static std::string valueMapToXml(const ValueMap& map);
 
 private:
@@ -92,6 +111,8 @@ private:
     std::string findInSearchPaths(const std::string& name, bool directory);
     bool isInsideRoots(const std::string& absolutePath);
     bool writeBytes(const char* data, size_t size, const std::string& path);
+    // Whole contents of a resolved file; false (with a log line) when it cannot be read.
+    static bool readWholeFile(const std::string& full, std::vector<uint8_t>& data);
 
     // Texture loads read files from a worker thread, so paths and cache are guarded.
     mutable std::mutex _mutex;

@@ -1,6 +1,7 @@
 // The property-list aspect of FileUtils: XML property lists through libplist,
 // converted to and from our own Value tree.
 #include <plist/plist.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -120,27 +121,47 @@ plist_t fromValue(const Value& value) {
 
 }  // namespace
 
-ValueMap FileUtils::valueMapFromXml(const std::string& xml, const std::string& what) {
+const char* plistReadStatusName(PlistReadStatus status) {
+    switch (status) {
+        case PlistReadStatus::Ok: return "ok";
+        case PlistReadStatus::Missing: return "missing";
+        case PlistReadStatus::Unreadable: return "unreadable";
+        case PlistReadStatus::Malformed: return "malformed";
+        case PlistReadStatus::NotADictionary: return "not a dictionary";
+        case PlistReadStatus::TooDeep: return "nested too deep";
+    }
+    return "unknown";
+}
+
+ValueMap FileUtils::valueMapFromXml(const std::string& xml, const std::string& what, PlistReadStatus* status) {
+    PlistReadStatus ignored;
+    PlistReadStatus& outcome = status ? *status : ignored;
     if (xml.empty()) {
         log("FileUtils: property list %s is empty", what.c_str());
+        outcome = PlistReadStatus::Malformed;
         return ValueMap();
     }
     plist_t root = nullptr;
     plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
     if (!root) {
         log("FileUtils: property list %s is malformed", what.c_str());
+        outcome = PlistReadStatus::Malformed;
         return ValueMap();
     }
     ValueMap result;
     if (plist_get_node_type(root) != PLIST_DICT) {
         log("FileUtils: property list %s does not hold a dictionary", what.c_str());
+        outcome = PlistReadStatus::NotADictionary;
     } else {
         Value value;
         int skipped = 0;
-        if (!toValue(root, value, 0, skipped))
+        if (!toValue(root, value, 0, skipped)) {
             log("FileUtils: property list %s is nested too deeply", what.c_str());
-        else
+            outcome = PlistReadStatus::TooDeep;
+        } else {
             result = value.asValueMap();
+            outcome = PlistReadStatus::Ok;
+        }
         if (skipped > 0)
             log("FileUtils: property list %s: skipped %d value(s) of unsupported kinds", what.c_str(), skipped);
     }
@@ -159,14 +180,33 @@ std::string FileUtils::valueMapToXml(const ValueMap& map) {
     return out;
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& path) {
+ValueMap FileUtils::getValueMapFromFile(const std::string& path) { return getValueMapFromFile(path, nullptr); }
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& path, PlistReadStatus* status) {
+    PlistReadStatus ignored;
+    PlistReadStatus& outcome = status ? *status : ignored;
     bool refused = false;
     const std::string full = resolveForRead(path, false, "getValueMapFromFile", &refused);
     if (full.empty()) {
-        if (!refused) log("FileUtils: property list %s not found", path.c_str());
+        struct stat st;
+        if (refused) {
+            outcome = PlistReadStatus::Unreadable;
+        } else if (isAbsolutePath(path) && ::lstat(path.c_str(), &st) == 0) {
+            // Something that is not a plain file sits at the name.
+            log("FileUtils: property list %s is not a regular file", path.c_str());
+            outcome = PlistReadStatus::Unreadable;
+        } else {
+            log("FileUtils: property list %s not found", path.c_str());
+            outcome = PlistReadStatus::Missing;
+        }
         return ValueMap();
     }
-    return valueMapFromXml(getStringFromFile(full), full);
+    std::vector<uint8_t> data;
+    if (!readWholeFile(full, data)) {
+        outcome = PlistReadStatus::Unreadable;
+        return ValueMap();
+    }
+    return valueMapFromXml(std::string(data.begin(), data.end()), full, status);
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& path) {

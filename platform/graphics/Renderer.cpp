@@ -351,6 +351,41 @@ void Renderer::drawTriangles(const AffineTransform& transform, Texture2D* textur
     });
 }
 
+void Renderer::drawCoverage(const AffineTransform& transform, const Coverage& mask, const Rect& dest,
+                            const Color4B& color, float globalZ) {
+    if (!mask.values || mask.width <= 0 || mask.height <= 0 || dest.size.width <= 0 || dest.size.height <= 0 ||
+        mask.values->size() < static_cast<size_t>(mask.width) * mask.height)
+        return;
+    submit(globalZ, [transform, mask, dest, color](Target& t, const Mask& clipMask) {
+        const std::vector<uint8_t>* clip = clipMask.get();
+        const std::vector<uint8_t>& values = *mask.values;
+        auto at = [&](int x, int y) -> float {
+            if (x < 0 || y < 0 || x >= mask.width || y >= mask.height) return 0;
+            return values[static_cast<size_t>(y) * mask.width + x];
+        };
+        const float sx = mask.width / dest.size.width, sy = mask.height / dest.size.height;
+        rasterRect(t, t.toPixels * transform, dest, [&](int px, int py, float lx, float ly) {
+            const float fx = (lx - dest.getMinX()) * sx - 0.5f;
+            const float fy = (dest.getMaxY() - ly) * sy - 0.5f;  // rows run down
+            const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+            const float tx = fx - x0, ty = fy - y0;
+            const float top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
+            const float bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
+            const float coverage = top * (1 - ty) + bottom * ty;
+            if (coverage <= 0) return;
+            Color4B c = color;
+            c.a = toByte(color.a * coverage / 255.0f);
+            plot(t, clip, px, py, c);
+        });
+    });
+}
+
+float Renderer::getPixelScale(const AffineTransform& transform) const {
+    const AffineTransform full = _targets.empty() ? transform : _targets.back()->toPixels * transform;
+    return static_cast<float>(std::sqrt(std::fabs(static_cast<double>(full.a) * full.d -
+                                                  static_cast<double>(full.b) * full.c)));
+}
+
 bool Renderer::beginStencil(float alphaThreshold, bool inverted) {
     if (_targets.empty()) return false;
     Target& t = *_targets.back();

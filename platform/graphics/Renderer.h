@@ -48,6 +48,12 @@ public:
         Color4B color = Color4B::WHITE;  // tint; alpha is the opacity
     };
 
+    // An 8-bit alpha mask (row 0 at the top): glyphs draw with it.
+    struct Coverage {
+        std::shared_ptr<const std::vector<uint8_t>> values;  // width * height
+        int width = 0, height = 0;
+    };
+
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -86,6 +92,15 @@ public:
     // them with the vertex colours.
     void drawTriangles(const AffineTransform& transform, Texture2D* texture, const std::vector<TexturedVertex>& vertices,
                        const std::vector<unsigned short>& indices, float globalZ = 0);
+
+    // The mask stretched over `dest` (bilinear, nothing outside it), filled
+    // with `color` at the mask's coverage.
+    void drawCoverage(const AffineTransform& transform, const Coverage& mask, const Rect& dest, const Color4B& color,
+                      float globalZ = 0);
+    // Pixels per unit of node space in the innermost target (the transform's
+    // own scale without one):
+    // texts rasterise their glyphs at the size they show.
+    float getPixelScale(const AffineTransform& transform) const;
 
     // False (and nothing to end) without a target or while a stencil is
     // already being written.

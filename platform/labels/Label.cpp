@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/labels/FontLibrary.h"
 #include "platform/labels/TextDraw.h"
 #include "platform/labels/TextMetrics.h"
 #include "platform/core/Utf8.h"
@@ -11,13 +12,15 @@
 namespace engine {
 namespace {
 
-// One line per missing font name, not one per label: a screen makes dozens.
-bool fontExists(const std::string& fontFile) {
+// The font file's full path, empty when the search paths do not hold it. One
+// line per missing font name, not one per label: a screen makes dozens.
+std::string findFont(const std::string& fontFile) {
     static std::set<std::string> reported;
-    if (fontFile.empty()) return false;
-    if (!FileUtils::getInstance()->fullPathForFilename(fontFile).empty()) return true;
-    if (reported.insert(fontFile).second) log("Label: font file '%s' not found; using the built-in metrics", fontFile.c_str());
-    return false;
+    if (fontFile.empty()) return std::string();
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    if (path.empty() && reported.insert(fontFile).second)
+        log("Label: font file '%s' not found in the search paths", fontFile.c_str());
+    return path;
 }
 
 }  // namespace
@@ -69,7 +72,8 @@ size_t Label::getStringLength() const { return utf8::length(_text); }
 
 void Label::setFontFile(const std::string& fontFile) {
     _fontFile = fontFile;
-    _fontFound = fontExists(fontFile);
+    _fontPath = findFont(fontFile);
+    _fontFound = !_fontPath.empty();
 }
 
 void Label::setFontSize(float size) {
@@ -111,6 +115,9 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform) {
     style.color = Color4B(static_cast<uint8_t>(_textColor.r * tint.r / 255), static_cast<uint8_t>(_textColor.g * tint.g / 255),
                           static_cast<uint8_t>(_textColor.b * tint.b / 255),
                           static_cast<uint8_t>(_textColor.a * getDisplayedOpacity() / 255));
+    FontLibrary* fonts = FontLibrary::getInstance();
+    style.font = fonts->faceFor(_fontPath);
+    style.fallback = fonts->fallback();
     const float o = static_cast<float>(_outlineSize);
     textdraw::drawText(renderer, transform, _text, style,
                        Rect(o, o, _contentSize.width - 2 * o, _contentSize.height - 2 * o), _globalZOrder);

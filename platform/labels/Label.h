@@ -2,9 +2,10 @@
 // alignment, text colour and outline. Screens and popups create them for
 // floating tips and comments; button titles and text widgets hold one.
 //
-// Fonts are not rasterised here: the size comes from the headless metrics
-// (TextMetrics.h). A font file that the search paths do not hold is logged
-// once per name and the label still works; isFontFound() tells.
+// The size comes from the headless metrics (TextMetrics.h), the same with or
+// without fonts; glyphs are drawn by TextDraw with the font FontLibrary finds.
+// A font file that the search paths do not hold is logged once per name and
+// the label draws with the fallback font; isFontFound() tells.
 #pragma once
 
 #include <string>
@@ -39,7 +40,11 @@ public:
     void setFontFile(const std::string& fontFile);
     const std::string& getFontFile() const { return _fontFile; }
     bool isFontFound() const { return _fontFound; }
-    void setSystemFontName(const std::string& name) { _fontFile = name; _fontFound = true; }
+    void setSystemFontName(const std::string& name) {
+        _fontFile = name;
+        _fontPath.clear();
+        _fontFound = true;
+    }
     void setFontSize(float size);
     float getFontSize() const { return _fontSize; }
 
@@ -70,6 +75,7 @@ protected:
 
     std::string _text;
     std::string _fontFile;
+    std::string _fontPath;  // as the search paths resolved it; empty draws with the fallback font
     bool _fontFound = true;
     float _fontSize = 12;
     Size _dimensions;

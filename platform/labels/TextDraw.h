@@ -1,7 +1,11 @@
-// Headless text drawing: with no font rasteriser, each visible character is
-// drawn as a filled block of its advance (laid out as TextMetrics measures),
-// in the text colour. Captures and runner shots then show where texts are and
-// how long they are. Labels, text widgets and button titles draw with it.
+// Text drawing for labels, text widgets and button titles. Characters are
+// laid out exactly as TextMetrics measures them, each in its own box (its
+// advance wide, the line's height); a glyph of the text's font (or of the
+// fallback font, for characters the font lacks) is drawn into the box centred
+// on the baseline, rasterised at the size it shows in pixels and scaled down
+// only where it would overflow the box. Without a font that has the
+// character, the box shows a filled block in the text colour instead, so a
+// capture still shows where a text is and how long it is.
 #pragma once
 
 #include <string>
@@ -11,6 +15,7 @@
 
 namespace engine {
 
+class FontFace;
 class Renderer;
 
 namespace textdraw {
@@ -21,6 +26,8 @@ struct Style {
     TextHAlignment h = TextHAlignment::LEFT;
     TextVAlignment v = TextVAlignment::TOP;
     Color4B color = Color4B::WHITE;
+    FontFace* font = nullptr;      // the text's own font; null draws blocks
+    FontFace* fallback = nullptr;  // for characters `font` lacks
 };
 
 // Draws the text inside `area` (node space) aligned as the style says.

@@ -1,16 +1,25 @@
 // The stand-in home screen and the props screen it reaches: the round trip
 // through the loading scene keeps one scene on the stack and comes back to a
-// new home screen, and the props screen's grid shows the dresses of the table.
+// new home screen, the props screen's grid shows the dresses of the table, and
+// entering on a new day runs the daily reset once that day.
 #include "Hub/HomeScene.h"
 
 #include <gtest/gtest.h>
 
+#include "DressUp/Protagonist.h"
+#include "DressUp/RoleClothingManager.h"
+#include "DressUp/RoleManager.h"
 #include "Hub/PropsScene.h"
+#include "Items/PropManager.h"
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
 #include "Items/VirtualCurrencyLayer.h"
 #include "TessoFramework/SceneTestSupport.h"
+#include "platform/core/Clock.h"
 #include "platform/input/InputInjector.h"
+#include "platform/skeleton/Attachment.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -54,6 +63,29 @@ TEST_F(HomeSceneTest, GoesToThePropsScreenAndBackThroughTheLoadingSceneWithOneSc
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }
 
+TEST_F(HomeSceneTest, ShowsTheModelInTheSavedFreeStyleOutfit) {
+    engine::UserDefault::getInstance()->seedForTesting({{"101", 101001}, {"104", 104002}});
+    PropManager::getInstance()->loadProps();
+    RoleManager::getInstance()->resetForTesting();
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    HomeScene* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    Protagonist* model = home->getRoleModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->getSkeleton(), nullptr);
+    EXPECT_EQ(model->getPosition(), engine::Vec2(320, 10));
+    EXPECT_FLOAT_EQ(model->getScale(), 1.2f);
+    EXPECT_EQ(model->getSkeleton()->getCurrent(0)->getAnimationName(), "idle_1");
+    EXPECT_EQ(RoleClothingManager::getInstance()->getClothingData(),
+              (ClothingRecord{{SORT_HAIR, 101001}, {SORT_TOP, 104002}}));
+    auto* hair =
+        static_cast<engine::skeleton::RegionAttachment*>(model->getSkeleton()->findSlot("hair_1")->getAttachment());
+    ASSERT_TRUE(hair->record.texture);
+    EXPECT_NE(hair->record.texture->getPath().find("dress/props/hair/1_1.png"), std::string::npos);
+    RoleClothingManager::getInstance()->clearAllData();
+}
+
 TEST_F(HomeSceneTest, ThePropsScreenListsTheDressesAndMarksATappedCell) {
     director()->replaceScene(PropsScene::createScene());
     step();
@@ -76,6 +108,24 @@ TEST_F(HomeSceneTest, ThePropsScreenListsTheDressesAndMarksATappedCell) {
     step();
     EXPECT_TRUE(grid->isChoose(2));
     EXPECT_FALSE(grid->isChoose(1));
+}
+
+TEST_F(HomeSceneTest, EnteringOnANewDayRunsTheDailyResetOnceThatDay) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    EXPECT_EQ(settings->getIntegerForKey("Year"), 2026) << "the first entry recorded the day";
+    EXPECT_EQ(settings->getIntegerForKey("key_daily_log_in"), 1);
+    settings->setIntegerForKey("key_wheel_num", 2);
+
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    EXPECT_EQ(settings->getIntegerForKey("key_wheel_num"), 2) << "the same day";
+
+    engine::wallclock::advanceSeconds(24 * 3600);
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    EXPECT_EQ(settings->getIntegerForKey("key_wheel_num"), 0);
+    EXPECT_EQ(settings->getIntegerForKey("Day"), 1);
+    EXPECT_EQ(settings->getIntegerForKey("key_achievement_log_in"), 2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Game fixture with the small item, suit, recipe and activity tables of
 // tests/fixtures/items as the resources: every manager is reloaded from them
-// (and from the fresh stored settings) and the mission reports are cleared.
+// (and from the fresh stored settings), the mission table is empty, and the
+// mission reports of each test are recorded.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/core/Ref.h"
 #include "platform/files/FileUtils.h"
 #include "support/GameFixture.h"
+#include "support/MissionReports.h"
 
 namespace testsupport {
 
@@ -23,9 +26,10 @@ protected:
         _savedRoot = engine::FileUtils::getInstance()->getResourceRoot();
         engine::FileUtils::getInstance()->setResourceRoot(fixturePath("items/"));
         reloadTables();
-        missions()->clearReportsForTesting();
+        _reports = std::make_unique<MissionReports>();
     }
     void TearDown() override {
+        _reports.reset();
         engine::FileUtils::getInstance()->setResourceRoot(_savedRoot);
         engine::AutoreleasePool::instance().drain();
         GameTest::TearDown();
@@ -35,6 +39,7 @@ protected:
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
         SuitManager::getInstance()->loadMakeSuitConfig();
+        MissionManager::getInstance()->loadMission();
         engine::AutoreleasePool::instance().drain();
     }
     static PropManager* props() { return PropManager::getInstance(); }
@@ -43,12 +48,9 @@ protected:
     static Prop* prop(int id) { return props()->getPropConfig(id); }
     static DecorationProp* decoration(int id) { return props()->getDecorationProp(id); }
 
+    MissionReports& reports() { return *_reports; }
     // Conditions reported since the last clear, in order.
-    static std::vector<int> reportedConditions() {
-        std::vector<int> out;
-        for (const MissionManager::Report& report : missions()->reportsForTesting()) out.push_back(report.condition);
-        return out;
-    }
+    std::vector<int> reportedConditions() const { return _reports->conditions(); }
     template <class List>
     static std::vector<int> ids(const List& list) {
         std::vector<int> out;
@@ -58,6 +60,7 @@ protected:
 
 private:
     std::string _savedRoot;
+    std::unique_ptr<MissionReports> _reports;
 };
 
 }  // namespace testsupport

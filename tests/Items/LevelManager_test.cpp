@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Items/Energy.h"
-#include "Missions/MissionManager.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "support/GameFixture.h"
+#include "support/MissionReports.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         useTable(fixturePath("level/"));
-        MissionManager::getInstance()->clearReportsForTesting();
+        reports = std::make_unique<testsupport::MissionReports>();
+    }
+    void TearDown() override {
+        reports.reset();
+        GameTest::TearDown();
     }
     void useTable(const std::string& root) {
         engine::FileUtils::getInstance()->setResourceRoot(root);
@@ -38,12 +43,8 @@ protected:
         settings()->setIntegerForKey("KEY_ENERGY_LIMIT", level + 59);
         settings()->flush();
     }
-    static std::vector<int> levelReports() {
-        std::vector<int> amounts;
-        for (const MissionManager::Report& r : MissionManager::getInstance()->reportsForTesting())
-            if (r.condition == 1) amounts.push_back(r.amount);
-        return amounts;
-    }
+    std::vector<int> levelReports() const { return reports->amountsOf(1); }
+    std::unique_ptr<testsupport::MissionReports> reports;
 };
 
 TEST_F(LevelManagerTest, FreshInstallIsLevelOneWithTheSecondRowAhead) {

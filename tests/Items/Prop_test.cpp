@@ -86,7 +86,7 @@ TEST_F(PropTest, FirstCopyIsCountedOnce) {
     EXPECT_EQ(stored(104002), 4);
     EXPECT_EQ(clothKinds(), 1);
     EXPECT_EQ(reportedConditions(), (Ints{12}));
-    EXPECT_EQ(missions()->reportsForTesting()[0].amount, 1);
+    EXPECT_EQ(reports().all[0].amount, 1);
 }
 
 TEST_F(PropTest, ObtainedAgainAfterGoingBackToNoneCountsAgain) {
@@ -108,7 +108,7 @@ TEST_F(PropTest, NoGainIsNoFirstCopy) {
 TEST_F(PropTest, RemovalBelowZeroIsRefusedAndStoresNothing) {
     Prop* top = prop(104002);
     top->updateCounts(1);
-    missions()->clearReportsForTesting();
+    reports().clear();
     engine::LogCapture log;
     EXPECT_FALSE(top->updateCounts(-2));
     EXPECT_EQ(top->getCounts(), 1);
@@ -137,26 +137,26 @@ TEST_F(PropTest, LastPartOfASuitReportsAfterTheCountIsStored) {
     suits()->getSuitsCollect(collected, 3);
     EXPECT_TRUE(collected.empty());
 
-    missions()->clearReportsForTesting();
+    reports().clear();
     // The mission check that the suit report triggers sees the copy stored
     // and the suit complete.
     int storedAtReport = -1;
     size_t completeAtReport = 0;
-    missions()->setReportWatcherForTesting([&](const MissionManager::Report& report) {
+    reports().onReport = [&](const testsupport::MissionReports::Report& report) {
         if (report.condition != 9) return;
         storedAtReport = engine::UserDefault::getInstance()->getIntegerForKey("104001", -1);
         SuitList complete;
         suits()->getSuitsCollect(complete, 3);
         completeAtReport = complete.size();
-    });
+    };
     prop(104001)->updateCounts(1);
-    missions()->setReportWatcherForTesting(nullptr);
+    reports().onReport = nullptr;
     EXPECT_EQ(reportedConditions(), (Ints{12, 9}));
     EXPECT_EQ(storedAtReport, 1);
     EXPECT_EQ(completeAtReport, 1u);
 
     // Once complete, more copies report no suit progress.
-    missions()->clearReportsForTesting();
+    reports().clear();
     prop(104001)->updateCounts(1);
     EXPECT_TRUE(reportedConditions().empty());
 }

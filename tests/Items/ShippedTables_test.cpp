@@ -8,6 +8,7 @@
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "TessoFramework/Localization.h"
+#include "TessoFramework/Util/GXHelper.h"
 #include "platform/files/FileUtils.h"
 #include "support/GameFixture.h"
 
@@ -20,6 +21,7 @@ protected:
         engine::FileUtils::getInstance()->setResourceRoot(std::string(TESSO_SOURCE_DIR) + "/Resources/");
         SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
         ActivityManager::getInstance()->loadActivity();
+        ActivityManager::getInstance()->loadActivityReward();
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
         SuitManager::getInstance()->loadMakeSuitConfig();
@@ -71,6 +73,45 @@ TEST_F(ShippedTablesTest, SuitsRecipesAndActivitiesAreConsistent) {
     EXPECT_EQ(ways, (std::set<int>{1, 2, 3, 4, 6}));
     EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(suits->getSuitKindNum(), 6);
+}
+
+TEST_F(ShippedTablesTest, ActivitiesAreOpenAsTheItemsExpectAndTheirRewardsNameItems) {
+    ActivityManager* activities = ActivityManager::getInstance();
+    std::set<int> types;
+    for (const Activity* row : activities->getActivity(1)) types.insert(row->getActivityType());
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(activities->isActivityTime(1));
+    EXPECT_TRUE(activities->isActivityTime(2));
+    EXPECT_TRUE(activities->isCurTimeReachActivityStartTime(3));
+    EXPECT_FALSE(activities->isActivityTime(3));
+
+    // The page's countdown reads the calendar fields on a clock eight hours ahead of universal time.
+    auto fields = [](const GXHelper::kDate& d) {
+        return std::vector<int>{d.year, d.month, d.day, d.hour, d.minute, d.second};
+    };
+    for (const Activity* kind : activities->getActivityKinds()) {
+        for (const Activity* row : activities->getActivity(kind->getActivityId())) {
+            SCOPED_TRACE(row->getId());
+            GXHelper* helper = GXHelper::getInstance();
+            EXPECT_EQ(fields(helper->convertToDate(row->getActivityStartTimeSec() * 1000, 8)),
+                      fields(row->getActivityStartTime()));
+            EXPECT_EQ(fields(helper->convertToDate(row->getActivityEndTimeSec() * 1000, 8)),
+                      fields(row->getActivityEndTime()));
+        }
+        for (const ActivityReward* reward : activities->getActivityRewad(kind->getActivityId()))
+            EXPECT_NE(PropManager::getInstance()->getDecorationProp(reward->getConvertPropId()), nullptr)
+                << reward->getId();
+    }
+    EXPECT_FALSE(activities->getActivityRewad(1).empty());
+    EXPECT_LE(activities->getActivityRewad(1).size(), 8u);
+
+    PropList all;
+    PropManager::getInstance()->getAllProps(all);
+    std::set<int> itemActivities;
+    for (const Prop* prop : all)
+        if (prop->getActivityId() != 0) itemActivities.insert(prop->getActivityId());
+    EXPECT_EQ(itemActivities, (std::set<int>{1, 2}));
+    for (int id : itemActivities) EXPECT_TRUE(activities->isCurTimeReachActivityStartTime(id)) << id;
 }
 
 }  // namespace

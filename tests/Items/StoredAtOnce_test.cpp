@@ -4,7 +4,6 @@
 // during the action (which must still find the file as it was) and after the
 // action (which must find every change).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <map>
@@ -20,6 +19,7 @@
 #include "platform/core/Ref.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/storage/UserDefault.h"
+#include "support/SettingsOnDisk.h"
 
 namespace {
 
@@ -28,25 +28,7 @@ using Rows = std::map<std::string, std::string>;
 // The fixture's virtual clock start, in seconds.
 constexpr int64_t kNow = 1767225600;
 
-// Every row of the settings file as a second connection reads it, values as text.
-Rows rowsOnDisk() {
-    Rows rows;
-    sqlite3* db = nullptr;
-    const std::string path = engine::UserDefault::getInstance()->getStorePath();
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const unsigned char* value = sqlite3_column_text(st, 1);
-                rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
-                    value ? reinterpret_cast<const char*>(value) : "";
-            }
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return rows;
-}
+Rows rowsOnDisk() { return testsupport::settingsOnDisk(); }
 
 // Reads the file at each currency notice.
 class DiskAtNotices : public engine::Ref {
@@ -93,7 +75,7 @@ const std::vector<ActionCase> kCases = {
     {"the first copy of an item",
      {},
      [](engine::Node*) { PropManager::getInstance()->updatePropCount(101001, 1); },
-     {{"101001", "1"}, {"key_cloth_kind", "1"}}},
+     {{"101001", "1"}, {"key_cloth_kind", "1"}, {"key_achievement_get_article", "1"}}},
     {"closing a reward popup",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
      [](engine::Node* stage) {
@@ -101,6 +83,7 @@ const std::vector<ActionCase> kCases = {
      },
      {{"101001", "1"},
       {"key_cloth_kind", "1"},
+      {"key_achievement_get_article", "1"},
       {"KEY_GOLD", "1007"},
       {"KEY_DIAMOND", "55"},
       {"KEY_ENERGY", "63"},

@@ -120,13 +120,13 @@ TEST_F(SuitManagerTest, CollectionReportByKind) {
     };
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.item);
-        missions()->clearReportsForTesting();
+        reports().clear();
         suits()->countSuitCollectMission(c.item);
         EXPECT_EQ(reportedConditions(), c.conditions);
     }
     // A complete suit reports nothing.
     own({101001, 104001});
-    missions()->clearReportsForTesting();
+    reports().clear();
     suits()->countSuitCollectMission(101001);
     EXPECT_TRUE(reportedConditions().empty());
 }

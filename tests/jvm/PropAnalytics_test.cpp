@@ -3,33 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Items/ItemTablesFixture.h"
-#include "TessoFramework/CrossPlatformAPI/analytics/AnalyticsJNI.h"
-#include "java/host/JavaSide.h"
-#include "support/JavaSideFixture.h"
+#include "support/AnalyticsFixture.h"
 
 namespace {
 
-using standin::RecordedCall;
-namespace service = standin::service;
 
-class PropAnalyticsTest : public jvmtest::WithJavaSide<testsupport::ItemTablesTest> {
-protected:
-    void SetUp() override {
-        AnalyticsJNI::getInstance()->resetForTesting();
-        WithJavaSide::SetUp();
-        if (HasFatalFailure()) return;
-        registerService(service::kAnalytics);
-        ASSERT_FALSE(HasFailure()) << "the analytics object was not registered";
-    }
-    static std::vector<std::vector<std::string>> events() {
-        std::vector<std::vector<std::string>> out;
-        for (const RecordedCall& call : side->calls(service::kAnalytics))
-            if (call.method == "sendEvent") out.push_back(call.args);
-        return out;
-    }
-};
+using PropAnalyticsTest = jvmtest::WithAnalytics<testsupport::ItemTablesTest>;
 
-using Events = std::vector<std::vector<std::string>>;
+using jvmtest::Events;
 
 TEST_F(PropAnalyticsTest, FirstCopiesAreCountedInTheEvent) {
     prop(104002)->updateCounts(2);

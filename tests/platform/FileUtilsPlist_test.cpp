@@ -122,3 +122,88 @@ TEST_F(PlistTest, RewritingKeepsOtherEntries) {
     ASSERT_TRUE(files->writeValueMapToFile(map, path));
     EXPECT_EQ(files->getValueMapFromFile(path), (ValueMap{{"5", ValueVector{Value(3)}}, {"6", ValueVector{Value(2)}}}));
 }
+
+// The status form: what each kind of file answers, and that only ok comes with the file's dictionary.
+struct StatusCase {
+    const char* name;
+    const char* text;  // null: no file at the path
+    PlistReadStatus status;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
+std::string nested(int depth) {
+    std::string xml = "<plist version=\"1.0\"><dict><key>k</key>";
+    for (int i = 0; i < depth; ++i) xml += "<array>";
+    for (int i = 0; i < depth; ++i) xml += "</array>";
+    return xml + "</dict></plist>";
+}
+
+class PlistStatusTest : public PlistTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(PlistStatusTest, NamesWhyAndReturnsTheDictionaryOnlyWhenOk) {
+    if (GetParam().text) std::ofstream(path, std::ios::binary) << GetParam().text;
+    PlistReadStatus status = PlistReadStatus::Ok;
+    LogCapture capture;
+    const ValueMap map = files->getValueMapFromFile(path, &status);
+    EXPECT_EQ(status, GetParam().status) << plistReadStatusName(status);
+    if (status == PlistReadStatus::Ok) {
+        EXPECT_EQ(map, (ValueMap{{"5", ValueVector{Value(101001), Value(104002)}}}));
+        EXPECT_TRUE(capture.lines().empty());
+    } else {
+        EXPECT_TRUE(map.empty());
+        EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    // The one-argument form answers the same dictionary.
+    EXPECT_EQ(files->getValueMapFromFile(path), map);
+}
+
+const std::string kOverDeep = nested(80);
+const std::string kDeepButFine = nested(40);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlistStatusTest,
+    ::testing::Values(
+        StatusCase{"Good",
+                   "<plist version=\"1.0\"><dict><key>5</key><array><integer>101001</integer>"
+                   "<integer>104002</integer></array></dict></plist>",
+                   PlistReadStatus::Ok},
+        StatusCase{"Missing", nullptr, PlistReadStatus::Missing},
+        StatusCase{"Empty", "", PlistReadStatus::Malformed},
+        StatusCase{"Truncated", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>5</key><arr",
+                   PlistReadStatus::Malformed},
+        StatusCase{"ArrayRoot", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>",
+                   PlistReadStatus::NotADictionary},
+        StatusCase{"OverDeep", kOverDeep.c_str(), PlistReadStatus::TooDeep}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlistTest, StatusOfADeepButAllowedFileIsOk) {
+    std::ofstream(path) << kDeepButFine;
+    PlistReadStatus status = PlistReadStatus::Missing;
+    EXPECT_EQ(files->getValueMapFromFile(path, &status).size(), 1u);
+    EXPECT_EQ(status, PlistReadStatus::Ok);
+}
+
+TEST_F(PlistTest, StatusOfAFolderAtThePathIsUnreadable) {
+    fs::create_directories(path);
+    PlistReadStatus status = PlistReadStatus::Ok;
+    LogCapture capture;
+    EXPECT_TRUE(files->getValueMapFromFile(path, &status).empty());
+    EXPECT_EQ(status, PlistReadStatus::Unreadable);
+    EXPECT_EQ(capture.count("not a regular file"), 1u);
+}
+
+TEST_F(PlistTest, StatusOfARefusedPathIsUnreadable) {
+    PlistReadStatus status = PlistReadStatus::Ok;
+    EXPECT_TRUE(files->getValueMapFromFile("/etc/passwd", &status).empty());
+    EXPECT_EQ(status, PlistReadStatus::Unreadable);
+}
+
+TEST_F(PlistTest, RenameFileMovesAFileAsideWithinTheWritablePath) {
+    std::ofstream(path) << "x";
+    ASSERT_TRUE(files->renameFile(path, path + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(path + ".damaged-1"));
+    EXPECT_FALSE(files->renameFile(path + ".damaged-1", "/tmp/elsewhere"));
+    EXPECT_FALSE(files->renameFile(path, path + ".again"));  // nothing there any more
+}

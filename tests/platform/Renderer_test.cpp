@@ -165,6 +165,41 @@ TEST_F(RendererTest, GlobalZOrderOutranksVisitOrder) {
     EXPECT_EQ(pixelUp(render(root, 2, 2).get(), 0, 0), kBlue);
 }
 
+TEST_F(RendererTest, CoverageMasksScaleTheColoursAlpha) {
+    // A 4x2 mask over 4x2 pixels: one texel a pixel, row 0 at the top.
+    auto values = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 128, 0, 255,  //
+                                                                              0, 0, 0, 0});
+    Canvas canvas(6, 2);
+    canvas.renderer.drawCoverage(translate(1, 0), {values, 4, 2}, Rect(0, 0, 4, 2), kRed);
+    Image* image = canvas.finish();
+    EXPECT_EQ(pixelUp(image, 1, 1), kRed);
+    EXPECT_EQ(pixelUp(image, 2, 1), Color4B(255, 0, 0, 128));
+    EXPECT_EQ(pixelUp(image, 3, 1).a, 0);
+    EXPECT_EQ(pixelUp(image, 4, 1), kRed);
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(pixelUp(image, x, 0).a, 0) << "the bottom row has no coverage, x=" << x;
+    EXPECT_EQ(pixelUp(image, 0, 1).a, 0) << "nothing outside the rectangle";
+    EXPECT_EQ(pixelUp(image, 5, 1).a, 0);
+}
+
+TEST_F(RendererTest, ACoverageMaskSmallerThanItsSizeIsIgnored) {
+    auto values = std::make_shared<std::vector<uint8_t>>(3, 255);
+    Canvas canvas(2, 2);
+    canvas.renderer.drawCoverage(AffineTransform::IDENTITY, {values, 2, 2}, Rect(0, 0, 2, 2), kRed);
+    canvas.renderer.drawCoverage(AffineTransform::IDENTITY, {nullptr, 2, 2}, Rect(0, 0, 2, 2), kRed);
+    EXPECT_TRUE(covered(canvas.finish()).empty());
+}
+
+TEST_F(RendererTest, PixelScaleCombinesTheTargetsMappingAndTheTransform) {
+    Renderer renderer;
+    EXPECT_FLOAT_EQ(renderer.getPixelScale(rotateScale(30, 3)), 3);
+    Image* image = Image::createWithSize(4, 4);
+    AffineTransform toPixels;
+    toPixels.a = toPixels.d = 0.5f;
+    renderer.pushTarget(image->getMutableData(), 4, 4, toPixels);
+    EXPECT_FLOAT_EQ(renderer.getPixelScale(rotateScale(30, 3)), 1.5f);
+    renderer.popTarget();
+}
+
 TEST_F(RendererTest, WithoutATargetNothingHappens) {
     Renderer renderer;
     renderer.fillRect(AffineTransform::IDENTITY, Rect(0, 0, 10, 10), kRed);

@@ -1,10 +1,11 @@
 # Plays one runner script (or, without SCRIPT, the built-in walk) and checks how the runner ends.
 #   cmake -DRUNNER=exe [-DSCRIPT=file] -DWRITABLE=dir -DRESOURCES=dir -DEXPECT_EXIT=zero|nonzero
 #         [-DEXPECT=regex] [-DREJECT=regex] [-DFRAME=WxH] [-DEXPECT_PNG=name] [-DNO_JAVA=ON]
-#         [-DTRACE_LIBRARIES=ON] -P RunScript.cmake
+#         [-DSETTINGS=plist] [-DTRACE_LIBRARIES=ON] -P RunScript.cmake
 # The runner runs inside WRITABLE, so relative names in the script land there.
 # EXPECT must match, and REJECT must not, its standard output and error together;
 # EXPECT_PNG names a picture that must be left there with the frame's size.
+# SETTINGS names an XML property list seeded into the stored settings before the launch.
 # TRACE_LIBRARIES has the dynamic loader report every library it opens ("file=...").
 file(REMOVE_RECURSE ${WRITABLE})
 file(MAKE_DIRECTORY ${WRITABLE})
@@ -17,6 +18,9 @@ if(FRAME)
 endif()
 if(NO_JAVA)
   list(APPEND args --no-java)
+endif()
+if(SETTINGS)
+  list(APPEND args --settings ${SETTINGS})
 endif()
 if(TRACE_LIBRARIES)
   set(ENV{LD_DEBUG} files)
