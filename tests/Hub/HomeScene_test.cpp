@@ -16,6 +16,7 @@
 #include "Items/VirtualCurrencyLayer.h"
 #include "TessoFramework/SceneTestSupport.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RefVector.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/Attachment.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -46,6 +47,8 @@ protected:
 TEST_F(HomeSceneTest, GoesToThePropsScreenAndBackThroughTheLoadingSceneWithOneSceneOnTheStack) {
     HomeScene* first = screen<HomeScene>();
     ASSERT_NE(first, nullptr);
+    // Held, so a new home screen cannot be given the old one's address.
+    engine::RefPtr<HomeScene> held(first);
     ASSERT_NE(first->getCurrencyLayer(), nullptr);
     EXPECT_EQ(first->getCurrencyLayer()->getPanelNames(),
               (std::vector<std::string>{"btn_gold", "btn_diamond", "btn_energy"}));
