@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     const double fill = us("BM_FirstFill", 300), refill = us("BM_ReusingRefill", 300);
     std::printf("  %-52s %7.2f ms  target < 4 ms: %s\n", "first fill of 300", fill / 1e3,
                 benchmedians::verdict(fill > 0, fill < 4000));
-    std::printf("  %-52s %7.2f ms  target < 1 ms: %s\n", "reusing refill of 300", refill / 1e3,
+    std::printf("  %-52s %7.1f us  target < 1 ms: %s\n", "reusing refill of 300", refill,
                 benchmedians::verdict(refill > 0, refill < 1000));
     benchmedians::printRatio("first fill, 3,000 / 300 cells", us("BM_FirstFill", 3000), fill, 12);
     benchmedians::printRatio("tab switch, 3,000 / 300 cells", us("BM_TabSwitch", 3000), us("BM_TabSwitch", 300), 12);

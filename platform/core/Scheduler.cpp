@@ -171,6 +171,13 @@ void Scheduler::pauseTarget(void* target) {
     if (entry.update) entry.update->paused = true;
 }
 
+void Scheduler::pauseTimersOf(void* target) {
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    for (Timer* t : it->second.timers) t->paused = true;
+    if (it->second.update) it->second.update->paused = true;
+}
+
 void Scheduler::resumeTarget(void* target) {
     auto it = _targets.find(target);
     if (it == _targets.end()) return;

@@ -322,7 +322,11 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
-    pause();
+    // Off the stage a node schedules and runs what it adds paused (it passes
+    // !_running), so the scheduler need not remember it as paused.
+    getScheduler()->pauseTimersOf(this);
+    getActionManager()->pauseTarget(this);
+    getEventDispatcher()->pauseEventListenersForTarget(this);
     _running = false;
     forEachChild(this, _children, [](Node* c) { c->onExit(); });
 }

@@ -89,6 +89,31 @@ TEST_F(NodeTree, TimersOfANodeWaitUntilItRunsAndStopAtCleanup) {
     EXPECT_EQ(runs, 3);
 }
 
+// Off the stage (removed without cleanup) a node's timers and actions wait,
+// also those it is given meanwhile, and run again once it is back.
+TEST_F(NodeTree, ANodeOffTheStageKeepsItsTimersAndActionsWaitingUntilItIsBack) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    RefPtr<Node> keep(node);
+    scene->addChild(node);
+    int before = 0, meanwhile = 0;
+    node->schedule([&](float) { ++before; }, 0, "before");
+    step(2);
+    ASSERT_EQ(before, 2);
+    scene->removeChild(node, false);
+    node->schedule([&](float) { ++meanwhile; }, 0, "meanwhile");
+    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    step(3);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(meanwhile, 0);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0.0f);
+    scene->addChild(node);
+    step(3);
+    EXPECT_EQ(before, 5);
+    EXPECT_EQ(meanwhile, 3);
+    EXPECT_GT(node->getPositionX(), 0.0f);
+}
+
 struct TransformCase {
     Vec2 position, anchor;
     Size size;
