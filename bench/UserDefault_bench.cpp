@@ -5,11 +5,13 @@
 // - the same write in a store of 100,000 keys right after all of them were
 //   changed and flushed at once, timed in the same rounds as a write in a
 //   2,000-key store;
-// - opening a store of 100,000 keys.
+// - opening a store of 2,000 and of 100,000 keys, and the integrity check
+//   alone on a connection of its own, to show its share.
 // Targets: the 2,000-key write under 100 us and at least 10x faster than the
 // peer; the write after 100,000 changed keys within 1.5x the 2,000-key write;
 // the 100,000-key open under 40 ms.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -140,18 +142,39 @@ void BM_WriteAfterManyChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAfterManyChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_OpenManyKeys(benchmark::State& state) {
-    FilledStore filled(kManyKeys);
-    filled.store.reset();  // closed: every iteration opens the file afresh
+// Opening a store of N keys: the full integrity check, then the load of every row.
+std::string seededStore(int keys) {
+    const std::string folder = makeFolder();
+    UserDefault::resetForTesting(folder);
+    ValueMap seed;
+    for (int i = 0; i < keys; ++i) seed[keyName(i)] = i;
+    UserDefault::getInstance()->seedForTesting(seed);
+    UserDefault::destroyInstance();
+    return folder;
+}
+
+void BM_OpenStore(benchmark::State& state) {
+    const std::string folder = seededStore(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto store = std::make_unique<SettingsStore>(filled.folder);
+        UserDefault::resetForTesting(folder, false);
+        benchmark::DoNotOptimize(UserDefault::getInstance()->getIntegerForKey(keyName(1), 0));
         state.PauseTiming();  // the close is not part of the open
-        if (store->size() != static_cast<size_t>(kManyKeys)) state.SkipWithError("the store did not load");
-        store.reset();
+        UserDefault::destroyInstance();
         state.ResumeTiming();
     }
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_OpenManyKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_IntegrityCheckOnly(benchmark::State& state) {
+    const std::string folder = seededStore(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/settings.db").c_str(), &db);
+    for (auto _ : state) sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IntegrityCheckOnly)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -174,8 +197,14 @@ int main(int argc, char** argv) {
     const double perFew = medians.counter(rounds, "after_many_per_at_2000");
     std::printf("  %-52s %7.2f x   target <= 1.5x: %s\n", "write after 100,000 changed / at 2,000 keys", perFew,
                 benchmedians::verdict(perFew > 0, perFew <= 1.5));
-    const double open = medians.seconds("BM_OpenManyKeys") * 1e3;
-    std::printf("  %-52s %7.1f ms   target < 40 ms: %s\n", "opening a store of 100,000 keys", open,
-                benchmedians::verdict(open > 0, open < 40));
+    std::printf("\nopening the store, full integrity check included (medians)\n");
+    for (const int keys : {2000, 100000}) {
+        const std::string arg = "/" + std::to_string(keys);
+        const double open = medians.seconds("BM_OpenStore" + arg) * 1e3;
+        const double check = medians.seconds("BM_IntegrityCheckOnly" + arg) * 1e3;
+        std::printf("  %6d keys: %7.2f ms, of which the check alone %6.2f ms", keys, open, check);
+        if (keys == 100000) std::printf("   target < 40 ms: %s", benchmedians::verdict(open > 0, open < 40));
+        std::printf("\n");
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
 // The table reader: any bytes load into a table whose every cell reads back,
 // and a scrambled copy of the same bytes loads into exactly the same table.
 // The record rows read from it (missions) fill from either copy alike, and
-// every data row also fills a guide step, whose fields stay usable.
+// every data row also fills a guide step and the three pet records, whose
+// fields stay usable.
 #include <unistd.h>
 
 #include <cmath>
@@ -14,6 +15,9 @@
 
 #include "Hub/NoviceGuide.h"
 #include "Missions/Mission.h"
+#include "Pets/PetTravelCfg.h"
+#include "Pets/PetUnlockCfg.h"
+#include "Pets/PetUpgradeCfg.h"
 #include "TessoFramework/CSVParse.h"
 #include "TessoFramework/SecretUtility.h"
 #include "platform/core/Log.h"
@@ -77,6 +81,27 @@ void readGuideSteps(tessoFramework::CSVParse& table) {
         for (const std::string& name : guide.getTargetName()) (void)name.size();
     }
 }
+// The pet records from every data row: a travel never lasts a negative or
+// unheld length by accident of the conversion, and a reward brings its shown
+// amount or nothing.
+void readPetRows(tessoFramework::CSVParse& table) {
+    for (unsigned row = 1; row < table.getRows() && row <= 256; ++row) {
+        PetUnlockCfg unlock;
+        unlock.initFromParser(&table, static_cast<int>(row));
+        for (const std::string& line : unlock.getPetIntro()) (void)line.size();
+        PetUpgradeCfg upgrade;
+        upgrade.initFromParser(&table, static_cast<int>(row));
+        if (upgrade.getSkillAddMap().size() > upgrade.getAllFeature().size()) std::abort();
+        (void)upgrade.getPartCnName();
+        PetTravelCfg travel;
+        travel.initFromParser(&table, static_cast<int>(row));
+        (void)travel.getTravelTimeTotal();
+        const int diamond = travel.getTravelDiamond();
+        const int coin = travel.getTravelCoin();
+        if (diamond != 0 && diamond != travel.getTravelDiamondMust()) std::abort();
+        if (coin != 0 && coin != travel.getTravelCoinMust()) std::abort();
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -101,5 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Out-of-range reads answer "" rather than reading past the table.
     if (plain.getData(plain.getRows(), 0)[0] != '\0') std::abort();
     readGuideSteps(plain);
+    readPetRows(plain);
     return 0;
 }

@@ -6,7 +6,12 @@
 //   "btn_free_diamond"  opens the free-diamond popup (FreeCurrencyLayer) on it;
 //   "btn_props"         replaces the scene through the loading scene with the
 //                       props screen (PropsScene), whose back button returns
-//                       to a new HomeScene the same way.
+//                       to a new HomeScene the same way;
+//   "btn_freechange"    replaces the scene the same way with the free-style
+//                       dress-up screen (DressUpLayer), as the hub's dress
+//                       button does;
+//   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
+// Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once
@@ -43,6 +48,7 @@ protected:
 
 private:
     void buildModel();
+    void openFirstStory();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child

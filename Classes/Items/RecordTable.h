@@ -1,24 +1,28 @@
-// Loading a CSV table into an id map of config records, shared by the item
-// and suit managers: one record per data row, a later row with an id already
+// Loading a CSV table into an id map of config records, shared by the item,
+// suit and pet managers: one record per data row, a later row with an id already
 // present replacing the earlier one; the map holds the only reference. Also
 // the sorted lists the managers hand out of such a map.
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "TessoFramework/CSVParse.h"
 #include "platform/core/Log.h"
 
-template <class T>
-void releaseRecords(std::unordered_map<int, T*>& table) {
+template <class Map>
+void releaseRecords(Map& table) {
     for (auto& entry : table) entry.second->release();
     table.clear();
 }
 
-template <class T>
-void loadRecords(const char* path, std::unordered_map<int, T*>& table) {
+// `key` names the record's key getter; getId by default. Works on any map
+// from int to record pointer (ordered maps give their readers ascending keys).
+template <class Map, class Key>
+void loadRecords(const char* path, Map& table, Key key) {
+    using T = std::remove_pointer_t<typename Map::mapped_type>;
     releaseRecords(table);
     tessoFramework::CSVParse* parser = tessoFramework::CSVParse::create(path, false);
     if (!parser) {
@@ -29,12 +33,18 @@ void loadRecords(const char* path, std::unordered_map<int, T*>& table) {
     for (int row = 1; row < rows; ++row) {
         T* record = new T();
         record->initFromParser(parser, row);
-        auto [it, inserted] = table.emplace(record->getId(), record);
+        auto [it, inserted] = table.emplace((record->*key)(), record);
         if (!inserted) {
             it->second->release();
             it->second = record;
         }
     }
+}
+
+template <class Map>
+void loadRecords(const char* path, Map& table) {
+    using T = std::remove_pointer_t<typename Map::mapped_type>;
+    loadRecords(path, table, &T::getId);
 }
 
 // Sorts by `order`, ties by ascending id (so a list never depends on the map's

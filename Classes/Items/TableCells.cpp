@@ -1,5 +1,7 @@
 #include "Items/TableCells.h"
 
+#include <cstdlib>
+
 #include "TessoFramework/CSVParse.h"
 #include "TessoFramework/ConfigBase.h"
 #include "TessoFramework/Util/GameUtils.h"
@@ -9,6 +11,12 @@ namespace tablecells {
 int readInt(tessoFramework::CSVParse* table, int row, const char* column) {
     if (!table || row < 0) return 0;
     return ConfigBase::stringToInt(table->getDatas(static_cast<unsigned>(row), column));
+}
+
+double toDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+double readDecimal(tessoFramework::CSVParse* table, int row, const char* column) {
+    return toDecimal(readText(table, row, column));
 }
 
 std::string readText(tessoFramework::CSVParse* table, int row, const char* column) {

@@ -1,5 +1,6 @@
-// Cell readers shared by the item, suit and recipe rows: integers by the
-// config-record rule and list cells cut at commas (trimmed, empty pieces kept).
+// Cell readers shared by the item, suit, recipe and pet rows: integers by the
+// config-record rule, decimals the way strtod reads them, and list cells cut
+// at commas (trimmed, empty pieces kept).
 #pragma once
 
 #include <string>
@@ -13,6 +14,11 @@ namespace tablecells {
 
 // The cell as an integer; empty or missing: 0.
 int readInt(tessoFramework::CSVParse* table, int row, const char* column);
+// The text as strtod reads it: leading blanks skipped, the longest decimal
+// prefix; 0 when there is none.
+double toDecimal(const std::string& text);
+// The cell as a decimal; empty or missing: 0.
+double readDecimal(tessoFramework::CSVParse* table, int row, const char* column);
 // The cell as text; missing: empty.
 std::string readText(tessoFramework::CSVParse* table, int row, const char* column);
 // The pieces of a cell cut at ","; an empty cell gives one empty piece.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "TessoFramework/CSVParse.h"
-#include "TessoFramework/ConfigBase.h"
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
 
@@ -26,19 +25,30 @@ PKManager* PKManager::getInstance() {
 }
 
 void PKManager::loadPKConfig() {
-    _npcIds.clear();
+    _opponents.clear();
     tessoFramework::CSVParse* table = tessoFramework::CSVParse::create(kPkTable, false);
     if (!table) {
         engine::log("PKManager: no opponents loaded from %s", kPkTable);
         return;
     }
-    for (unsigned row = 1; row < table->getRows(); ++row)
-        _npcIds.insert(ConfigBase::stringToInt(table->getDatas(row, "id")));
+    for (unsigned row = 1; row < table->getRows(); ++row) {
+        auto* opponent = new PKConfig();
+        opponent->initFromParser(table, static_cast<int>(row));
+        _opponents.insert(opponent->getPKNpcId(), opponent);
+        opponent->release();
+    }
+}
+
+PKConfig* PKManager::getData(int id) const {
+    PKConfig* opponent = _opponents.at(id);
+    if (!opponent) engine::log("PKManager: no opponent %d in %s", id, kPkTable);
+    return opponent;
 }
 
 void PKManager::refreshNpcState() {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
-    for (int id : _npcIds) {
+    for (const auto& entry : _opponents) {
+        const int id = entry.first;
         settings->setBoolForKey(kNpcStatePrefix + std::to_string(id), false);
         settings->flush();
     }

@@ -1,9 +1,11 @@
-// The versus manager as the hub's daily reset reaches it: the opponents of
-// "config/pk_config.csv" (their ids only, for now) and the two daily refreshes
-// of the versus mode. Drawing opponents and scoring come with the versus mode.
+// The versus manager as the hub's daily reset and the dress-up screen reach
+// it: the opponents of "config/pk_config.csv" by id and the two daily
+// refreshes of the versus mode. Drawing opponents and scoring come with the
+// versus mode.
 #pragma once
 
-#include <set>
+#include "PK/PKConfig.h"
+#include "platform/core/RefMap.h"
 
 class PKManager {
 public:
@@ -11,8 +13,11 @@ public:
     // so each opponent can be drawn again after a restart.
     static PKManager* getInstance();
 
-    // (Re)reads the opponents' ids; an unreadable table leaves none (logged).
+    // (Re)reads the opponents; a later row with an id already read replaces
+    // the earlier one. An unreadable table leaves none (logged).
     void loadPKConfig();
+    // The opponent of that id; null (and a log line) when the table lacks it.
+    PKConfig* getData(int id) const;
     // false under "key_pk_npc_state_" + id for every opponent, flushed after each.
     void refreshNpcState();
     // 3 free and 3 video challenges for the day, one flush.
@@ -20,5 +25,5 @@ public:
 
 private:
     PKManager() = default;
-    std::set<int> _npcIds;
+    engine::RefMap<int, PKConfig> _opponents;
 };

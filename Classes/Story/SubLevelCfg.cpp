@@ -32,10 +32,8 @@ void SubLevelCfg::initFromParser(tessoFramework::CSVParse* parser, int row) {
 }
 
 std::string SubLevelCfg::getName() const {
-    // The text table answers "none" for an id it lacks; a stage then has no name.
-    tessoFramework::Localization* texts = SingleTon<tessoFramework::Localization>::getInstance();
-    const std::string& name = texts->getString(_nameId);
-    return name == "none" ? std::string() : name;
+    // A stage whose name id the text table lacks has no name.
+    return SingleTon<tessoFramework::Localization>::getInstance()->getStringOrEmpty(_nameId);
 }
 
 ActsCfg* SubLevelCfg::getActsConfig() {

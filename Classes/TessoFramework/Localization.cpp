@@ -74,6 +74,11 @@ const std::string& Localization::getString(int id) const {
     return kMissingText;
 }
 
+std::string Localization::getStringOrEmpty(int id) const {
+    const std::string& text = getString(id);
+    return &text == &kMissingText ? std::string() : text;
+}
+
 void Localization::setLanguage(const std::string& code) {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     if (settings->getStringForKey(KEY_LANHUAGE, "") == code) return;

@@ -23,6 +23,9 @@ public:
     // The text of `id` from "config/strings.csv"; "none" (and a log line) when
     // the table lacks it. Valid until the table is reloaded.
     const std::string& getString(int id) const;
+    // The same, but "" (after the same log line) for an id the table lacks:
+    // for records whose missing texts show as nothing.
+    std::string getStringOrEmpty(int id) const;
 
     // Stores `code` and rebuilds the paths and texts when it differs from the
     // stored code. The rebuild derives the code from the device again, so the

@@ -7,9 +7,12 @@
 #include "Activities/ActivityManager.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
+#include "Pets/PetKeys.h"
+#include "Pets/PetManager.h"
 #include "TessoFramework/Localization.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/files/FileUtils.h"
+#include "platform/storage/UserDefault.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -25,6 +28,7 @@ protected:
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
         SuitManager::getInstance()->loadMakeSuitConfig();
+        PetManager::getInstance()->resetForTesting();
     }
 };
 
@@ -112,6 +116,49 @@ TEST_F(ShippedTablesTest, ActivitiesAreOpenAsTheItemsExpectAndTheirRewardsNameIt
         if (prop->getActivityId() != 0) itemActivities.insert(prop->getActivityId());
     EXPECT_EQ(itemActivities, (std::set<int>{1, 2}));
     for (int id : itemActivities) EXPECT_TRUE(activities->isCurTimeReachActivityStartTime(id)) << id;
+}
+
+TEST_F(ShippedTablesTest, EveryPetHasItsRowsAndTexts) {
+    // The pet screens read a row for every level a pet can reach, and show its texts.
+    PetManager* pets = PetManager::getInstance();
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    for (int pet : {PET_CAT, PET_RABBIT, PET_DOG, PET_PANDA}) {
+        SCOPED_TRACE(pet);
+        const PetUnlockCfg* unlock = pets->getPetUnlockData(pet);
+        ASSERT_NE(unlock, nullptr);
+        EXPECT_EQ(unlock->getPetName(), PetManager::getPetCnName(pet));
+        EXPECT_GE(unlock->getPetMaxLevel(), 10);
+        EXPECT_LE(unlock->getPetMaxLevel(), 20);
+        EXPECT_GE(unlock->getPetIntro().size(), 3u);
+        EXPECT_FALSE(unlock->getPetRestSpeak().empty());
+        for (const std::string& line : unlock->getPetIntro()) EXPECT_NE(line, "");
+        for (const std::string& line : unlock->getPetRestSpeak()) EXPECT_NE(line, "");
+        for (int level = 1; level <= unlock->getPetMaxLevel(); ++level) {
+            SCOPED_TRACE(level);
+            settings->setIntegerForKey(petKey(KEY_PET_LEVEL_PRE, pet), level);
+            const PetUpgradeCfg* upgrade = pets->getPetCurLevelUpgradeData(pet);
+            ASSERT_NE(upgrade, nullptr);
+            EXPECT_EQ(upgrade->getPetSkillLevel(), level);
+            EXPECT_NE(upgrade->getPartCnName(), "");
+            EXPECT_FALSE(upgrade->getSkillAddMap().empty());
+            if (level > 1) {
+                EXPECT_GT(upgrade->getFood(), 0);
+            }
+            const PetTravelCfg* travel = pets->getPetCurTravelData(pet);
+            ASSERT_NE(travel, nullptr);
+            EXPECT_GT(travel->getTravelTimeTotal(), 0);
+            EXPECT_GT(travel->getTravelGold(), 0);
+            EXPECT_GT(travel->getQuickTravelDiamond(), 0);
+        }
+    }
+    // The dog, the guide's pet, is open from the start for 500 gold.
+    const PetUnlockCfg* dog = pets->getPetUnlockData(PET_DOG);
+    EXPECT_EQ(dog->getCostDiamond(), 0);
+    EXPECT_EQ(dog->getCostGold(), 500);
+    EXPECT_EQ(dog->getUnlockCondition1(), 1);
+    EXPECT_GE(pets->getPetUnlockData(PET_RABBIT)->getCostDiamond(), 1);
+    EXPECT_GT(pets->getPetUnlockData(PET_PANDA)->getUnlockCondition2(), 1);
+    EXPECT_GT(pets->getPetUnlockData(PET_PANDA)->getUnlockCondition3(), 0);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(tap("btn_yes"));
     }
+    // The confirmation's "out" clip is over and it is gone.
+    void letPopupClose() { step(kOutFrames); }
+    static constexpr int kOutFrames = 20;
     engine::Layer* screen = nullptr;
 };
 
@@ -161,13 +164,14 @@ TEST_F(VirtualCurrencyLayerTest, EnergyExchangeChecksDiamondsFirstThenTheChances
         ASSERT_TRUE(tap("btn_energy"));
         auto* popup = popupOn<PopTipTwoTextLayer>(scene);
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(textIn(popup, "txt_1"), "花费30钻石兑换60体力");
-        EXPECT_EQ(textIn(popup, "txt_2"), "(每天3次机会，还剩" + std::to_string(c.chances) + "次机会)");
+        EXPECT_EQ(textIn(popup, "Text_1"), "花费30钻石兑换60体力");
+        EXPECT_EQ(textIn(popup, "Text_2"), "(每天3次机会，还剩" + std::to_string(c.chances) + "次机会)");
         confirmExchange();
         EXPECT_EQ(tipText(), c.tip);
         EXPECT_EQ(Diamond::getInstance()->getDiamond(), c.diamondsAfter);
         EXPECT_EQ(Energy::getInstance()->getEnergyValue(), c.energyAfter);
         EXPECT_EQ(Energy::getInstance()->getConvertChance(), c.chancesAfter);
+        letPopupClose();
         EXPECT_EQ(popupOn<PopTipTwoTextLayer>(scene), nullptr) << "the answer closes the confirmation";
         step(150);  // the tip goes, so the next one shows
         screen->removeFromParent();
@@ -180,11 +184,11 @@ TEST_F(VirtualCurrencyLayerTest, GoldExchangeSpendsTenDiamondsForThreeThousandGo
     ASSERT_TRUE(tap("btn_gold"));
     auto* popup = popupOn<PopTipTwoTextLayer>(scene);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(textIn(popup, "txt_1"), "花费10钻石兑换3000金币");
-    EXPECT_EQ(textIn(popup, "txt_2"), "(每天3次机会，还剩3次机会)");
+    EXPECT_EQ(textIn(popup, "Text_1"), "花费10钻石兑换3000金币");
+    EXPECT_EQ(textIn(popup, "Text_2"), "(每天3次机会，还剩3次机会)");
     // "取消" sits on the left, "确定" on the right.
     EXPECT_NE(popup->getRootNode()->findByName("btn_no"), nullptr);
-    EXPECT_EQ(dynamic_cast<engine::ui::Button*>(popup->getRootNode()->findByName("btn_yes"))->getTitleText(), "确定");
+    EXPECT_EQ(textIn(popup->getRootNode()->findByName("btn_yes"), "txt"), "确定");
     confirmExchange();
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), 40);
     EXPECT_EQ(Gold::getInstance()->getGold(), 4000);
@@ -220,21 +224,30 @@ TEST_F(VirtualCurrencyLayerTest, CancellingTheExchangeChangesNothing) {
     addBar(12);
     ASSERT_TRUE(tap("btn_gold"));
     ASSERT_TRUE(tap("btn_no"));
+    letPopupClose();
     EXPECT_EQ(popupOn<PopTipTwoTextLayer>(scene), nullptr);
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), 50);
     EXPECT_EQ(Gold::getInstance()->getConvertChance(), 3);
 }
 
-TEST_F(VirtualCurrencyLayerTest, TwoConfirmationsOpenedWithOneExchangeLeftPassOnlyOnce) {
+TEST_F(VirtualCurrencyLayerTest, ASecondConfirmationWaitsForTheFirstAndFindsNoExchangeLeft) {
     VirtualCurrencyLayer* bar = addBar(28);
     Diamond::getInstance()->setDiamond(100);
     Energy::getInstance()->updateConvertChance(-2);
     bar->checkboxClick(bar->getPanel("btn_energy"), engine::ui::CheckBox::EventType::SELECTED);
+    PopTipTwoTextLayer* first = popupOn<PopTipTwoTextLayer>(scene);
     bar->checkboxClick(bar->getPanel("btn_energy"), engine::ui::CheckBox::EventType::UNSELECTED);
+    size_t confirmations = 0;
+    for (engine::Node* child : scene->getChildren()) confirmations += dynamic_cast<PopTipTwoTextLayer*>(child) != nullptr;
+    EXPECT_EQ(confirmations, 1u) << "one confirmation at a time";
     step();
-    confirmExchange();  // the later one is on top
+    confirmExchange();
+    EXPECT_EQ(popupOn<PopTipTwoTextLayer>(scene), first);
     EXPECT_EQ(Energy::getInstance()->getConvertChance(), 0);
     EXPECT_EQ(tipText(), "");
+    letPopupClose();
+    bar->checkboxClick(bar->getPanel("btn_energy"), engine::ui::CheckBox::EventType::SELECTED);
+    step();
     confirmExchange();
     EXPECT_EQ(tipText(), "明日再来哦");
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), 70) << "30 diamonds spent once";

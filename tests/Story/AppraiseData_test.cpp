@@ -18,8 +18,10 @@ constexpr int kCat = 701;
 class AppraiseDataTest : public StoryTablesTest {
 protected:
     static AppraiseData* appraise() { return story()->getAppraiseResult(1); }
-    static void choosePet(int part, float percent, std::map<int, int> added) {
-        PetManager::getInstance()->setPetCurLevelUpgradeData(kCat, part, percent, std::move(added));
+    // The fixture's cat: levels 1 to 4 add 5 in pure and 40 in grace with
+    // fraction 0.1 to parts 2, 1, 0 and 5; level 5 adds only 40 in grace to part 2.
+    static void choosePet(int level) {
+        engine::UserDefault::getInstance()->setIntegerForKey("key_pet_level_pre_701", level);
         PetManager::getInstance()->setDressCalculatePet(kCat);
     }
 };
@@ -78,21 +80,21 @@ TEST_F(AppraiseDataTest, WithoutAPetEachPartIsTheSumOfItsWeights) {
 
 TEST_F(AppraiseDataTest, ThePetAddsToEveryItemAndMultipliesItsPart) {
     struct Case {
-        int part;
+        int level;
         Scores scores;
         Scores pet;
     };
     // One dress of weight 100, a pet adding 5 in pure with fraction 0.1.
     const Case cases[] = {
-        {2, {0, 115, 0, 0}, {0, 15, 0, 0}},  // 105 x 1.1 = 115.5, cut
-        {1, {0, 105, 0, 0}, {0, 5, 0, 0}},   // the multiplied part is empty
-        {0, {0, 105, 0, 0}, {0, 5, 0, 0}},   // no part: nothing multiplied
-        {5, {0, 105, 0, 0}, {0, 5, 0, 0}},
+        {1, {0, 115, 0, 0}, {0, 15, 0, 0}},  // part 2: 105 x 1.1 = 115.5, cut
+        {2, {0, 105, 0, 0}, {0, 5, 0, 0}},   // part 1: the multiplied part is empty
+        {3, {0, 105, 0, 0}, {0, 5, 0, 0}},   // no part: nothing multiplied
+        {4, {0, 105, 0, 0}, {0, 5, 0, 0}},   // part 5
     };
     wear(SORT_DRESS, 102001);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.part);
-        choosePet(c.part, 0.1f, {{FEATURE_PURE, 5}, {FEATURE_GRACE, 40}});
+        SCOPED_TRACE(c.level);
+        choosePet(c.level);
         AppraiseData* result = appraise();
         EXPECT_EQ(result->getClothingScores(0), c.scores);
         EXPECT_EQ(result->getPetScore(0), c.pet);
@@ -102,13 +104,13 @@ TEST_F(AppraiseDataTest, ThePetAddsToEveryItemAndMultipliesItsPart) {
 
 TEST_F(AppraiseDataTest, APetWithoutTheStagesFeatureStillMultiplies) {
     wear(SORT_DRESS, 102001);
-    choosePet(2, 0.1f, {{FEATURE_GRACE, 40}});
+    choosePet(5);
     EXPECT_EQ(appraise()->getClothingScores(0), (Scores{0, 110, 0, 0}));
 }
 
 TEST_F(AppraiseDataTest, AChosenPetWithoutARecordCountsNothing) {
     wear(SORT_DRESS, 102001);
-    PetManager::getInstance()->setDressCalculatePet(kCat);
+    PetManager::getInstance()->setDressCalculatePet(kCat);  // never unlocked: level 0 has no record
     engine::LogCapture log;
     EXPECT_EQ(appraise()->getClothingScores(0), (Scores{0, 100, 0, 0}));
     EXPECT_TRUE(log.contains("pet 701 has no bonus record"));
@@ -133,7 +135,7 @@ TEST_F(AppraiseDataTest, ATotalEqualToAScoreDoesNotReachIt) {
 }
 
 TEST_F(AppraiseDataTest, WholeSuitsAndUnknownItemsAddNothing) {
-    choosePet(3, 0.1f, {{FEATURE_PURE, 5}});
+    choosePet(3);  // 5 in pure, no part multiplied
     wear(SORT_DRESS, 102001);
     wear(SORT_SUIT, 201001);  // weight 50, kind 201
     wear(SORT_TOP, 104999);   // not in the clothes table

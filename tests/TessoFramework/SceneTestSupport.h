@@ -11,6 +11,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Layer/KeypadDispatchCenter.h"
@@ -29,6 +30,8 @@ class SceneTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The switchboard holds the audio engine the game test has just replaced.
+        RXAudioUtil::destroyInstanceForTesting();
         const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
         engine::FileUtils::getInstance()->setResourceRoot(root);
         engine::graphicsfiles::setResourceRoot(root);
@@ -43,6 +46,7 @@ protected:
         // Both hold timers and listeners of the director the reset below drops.
         SceneManager::destroyInstanceForTesting();
         RXAdsManager::destroyInstanceForTesting();
+        RXAudioUtil::destroyInstanceForTesting();
         GameTest::TearDown();
         KeypadDispatchCenter::resetForTesting();
         engine::TextureCache::destroyInstance();

@@ -1,0 +1,93 @@
+// The dress-up screen on the shipped layout and tables, dressing for stage 1.
+// Figures: one try-on of a top (the model's seven top slots) with the clash
+// check against a worn outfit and the score panel's update, on a warm texture
+// cache; and an undo after 200 try-ons, which rebuilds the outfit by
+// replaying 199 of them. Targets: try-on under 0.5 ms, undo under 8 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "DressUp/DressUpLayer.h"
+#include "DressUp/RoleClothingManager.h"
+#include "Items/PropManager.h"
+#include "TessoFramework/Launch/ScreenMetrics.h"
+#include "TessoFramework/Localization.h"
+#include "platform/core/Director.h"
+#include "platform/core/Log.h"
+#include "platform/files/FileUtils.h"
+#include "platform/graphics/GraphicsFiles.h"
+#include "platform/graphics/TextureCache.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/UserDefault.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kTop = 104012;
+constexpr int kOtherTop = 104005;
+
+// The screen for stage 1 on a running scene, with a hair, bottoms and shoes
+// worn so every try-on asks three worn items about clashes.
+DressUpLayer* openScreen() {
+    Director::resetForTesting();
+    setLogEcho(false);
+    char pattern[] = "/tmp/tesso-bench-XXXXXX";
+    const std::string dir = std::string(mkdtemp(pattern)) + "/";
+    FileUtils::getInstance()->setWritablePath(dir);
+    UserDefault::resetForTesting(dir + "settings");
+    const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
+    FileUtils::getInstance()->setResourceRoot(root);
+    graphicsfiles::setResourceRoot(root);
+    tessoFramework::Localization::getInstance()->resetForTesting();
+    tessoFramework::SCREEN_SIZE = Size(640, 960);
+    PropManager::getInstance()->loadProps();
+    RoleClothingManager::getInstance()->resetForTesting();
+    Scene* scene = DressUpLayer::scene(1, 0, false, false, nullptr);
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->stepFrame(kFrame);
+    auto* screen = dynamic_cast<DressUpLayer*>(scene->getMainLayer());
+    for (int id : {101001, 105001, 107025}) screen->modelDressUp(id);
+    return screen;
+}
+
+void finish() {
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
+    Director::resetForTesting();
+}
+
+}  // namespace
+
+static void BM_DressUpTryOn(benchmark::State& state) {
+    DressUpLayer* screen = openScreen();
+    screen->modelDressUp(kTop);  // the top's pictures are cached from here on
+    for (auto _ : state) {
+        // Each pass wears the top or, worn, takes it off again.
+        screen->modelDressUp(kTop);
+        screen->changeStarScore();
+    }
+    finish();
+}
+BENCHMARK(BM_DressUpTryOn)->Unit(benchmark::kMicrosecond);
+
+static void BM_DressUpUndoAfter200TryOns(benchmark::State& state) {
+    DressUpLayer* screen = openScreen();
+    for (int i = 0; i < 200; ++i) {
+        const int id = i % 2 ? kOtherTop : kTop;
+        screen->modelDressUp(id);
+        screen->modifyDressOrder(id);
+    }
+    for (auto _ : state) {
+        screen->revokeDress();
+        state.PauseTiming();
+        screen->resumeDress();
+        state.ResumeTiming();
+    }
+    finish();
+}
+BENCHMARK(BM_DressUpUndoAfter200TryOns)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
