@@ -4,6 +4,7 @@
 // fresh process in a fresh writable folder.
 // Targets: under 10 ms to the home scene, peak RSS under 16 MB.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,6 +55,8 @@ Start startRunner(const std::string& writable) {
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
         ::close(out[1]);
+        const int quiet = ::open("/dev/null", O_WRONLY);  // the runner's log lines are not the figure
+        if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
         if (::chdir(writable.c_str()) != 0) ::_exit(126);
         ::execl(TESSO_RUNNER, TESSO_RUNNER, "--no-java", "--resources", resources.c_str(), "--writable",
                 writable.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
