@@ -125,6 +125,11 @@ private:
 // "met", "MISSED", or "not measured" when either figure is missing.
 inline const char* verdict(bool measured, bool met) { return !measured ? "not measured" : met ? "met" : "MISSED"; }
 
+// One line: a figure (0 when not measured) against its target, e.g. "< 10 ms".
+inline void printFigure(const char* what, double value, const char* unit, const char* target, bool met) {
+    std::printf("  %-52s %7.2f %-2s   target %s: %s\n", what, value, unit, target, verdict(value > 0, met));
+}
+
 // One line: a ratio of two medians against a ceiling.
 inline void printRatio(const char* what, double numerator, double denominator, double ceiling) {
     const bool measured = numerator > 0 && denominator > 0;

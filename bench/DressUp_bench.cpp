@@ -97,9 +97,7 @@ int main(int argc, char** argv) {
     const double tryOn = medians.seconds("BM_DressUpTryOn") * 1e3;
     const double undo = medians.seconds("BM_DressUpUndoAfter200TryOns") * 1e3;
     std::printf("\ndress-up screen, stage 1 (medians)\n");
-    std::printf("  %-40s %7.3f ms   target < 0.5 ms: %s\n", "try-on of a top", tryOn,
-                benchmedians::verdict(tryOn > 0, tryOn < 0.5));
-    std::printf("  %-40s %7.3f ms   target < 8 ms: %s\n", "undo after 200 try-ons", undo,
-                benchmedians::verdict(undo > 0, undo < 8));
+    benchmedians::printFigure("try-on of a top", tryOn, "ms", "< 0.5 ms", tryOn < 0.5);
+    benchmedians::printFigure("undo after 200 try-ons", undo, "ms", "< 8 ms", undo < 8);
     return 0;
 }

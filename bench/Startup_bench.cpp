@@ -111,9 +111,7 @@ int main(int argc, char** argv) {
     const char* const name = "BM_RunnerStartToHome";
     const double ms = medians.seconds(name) * 1e3, peak = medians.counter(name, "peak_rss_MB");
     std::printf("\nrunner --no-java, exec to the home scene (medians)\n");
-    std::printf("  %-52s %7.2f ms   target < 10 ms: %s\n", "start to the home scene", ms,
-                benchmedians::verdict(ms > 0, ms < 10));
-    std::printf("  %-52s %7.2f MB   target < 16 MB: %s\n", "peak resident size", peak,
-                benchmedians::verdict(peak > 0, peak < 16));
+    benchmedians::printFigure("start to the home scene", ms, "ms", "< 10 ms", ms < 10);
+    benchmedians::printFigure("peak resident size", peak, "MB", "< 16 MB", peak < 16);
     return 0;
 }
