@@ -1,7 +1,8 @@
 // The runner's start: from the exec of tesso_runner --no-java to the line that
 // reports the home scene, and the peak resident size of that run (the script
 // ends there, so the process exits right after). Each iteration starts a
-// fresh process in a fresh writable folder.
+// fresh process in a fresh writable folder. The run's CPU time is printed
+// beside the wall time, which grows when the machine's cores are busy.
 // Targets: under 10 ms to the home scene, peak RSS under 16 MB.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,6 +27,7 @@ const std::string kSource = TESSO_SOURCE_DIR;
 struct Start {
     double seconds = 0;     // exec to the home scene's line, 0 when it never came
     double peakBytes = 0;   // of the whole run
+    double cpuSeconds = 0;  // user + system time of the whole run
     bool exitedCleanly = false;
 };
 
@@ -78,6 +80,8 @@ Start startRunner(const std::string& writable) {
     ::wait4(pid, &status, 0, &usage);
     if (home) result.seconds = std::chrono::duration<double>(end - begin).count();
     result.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;  // Linux reports kilobytes
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     result.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
 }
@@ -85,7 +89,7 @@ Start startRunner(const std::string& writable) {
 void BM_RunnerStartToHome(benchmark::State& state) {
     char pattern[] = "/tmp/tesso-start-bench-XXXXXX";
     const std::string folder = ::mkdtemp(pattern);
-    std::vector<double> peaks;
+    std::vector<double> peaks, cpu;
     int run = 0;
     for (auto _ : state) {
         const std::string writable = folder + "/" + std::to_string(run++) + "/";
@@ -97,8 +101,10 @@ void BM_RunnerStartToHome(benchmark::State& state) {
         }
         state.SetIterationTime(start.seconds);
         peaks.push_back(start.peakBytes);
+        cpu.push_back(start.cpuSeconds);
     }
     state.counters["peak_rss_MB"] = benchmedians::median(peaks) / (1024.0 * 1024.0);
+    state.counters["cpu_ms"] = benchmedians::median(cpu) * 1e3;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RunnerStartToHome)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -113,5 +119,7 @@ int main(int argc, char** argv) {
     std::printf("\nrunner --no-java, exec to the home scene (medians)\n");
     benchmedians::printFigure("start to the home scene", ms, "ms", "< 10 ms", ms < 10);
     benchmedians::printFigure("peak resident size", peak, "MB", "< 16 MB", peak < 16);
+    // The wall time waits for a core when the machine is busy; the CPU time does not.
+    std::printf("  %-52s %7.2f ms   (the whole run's user + system time)\n", "CPU time", medians.counter(name, "cpu_ms"));
     return 0;
 }
