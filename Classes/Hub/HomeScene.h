@@ -9,7 +9,9 @@
 //                       to a new HomeScene the same way;
 //   "btn_freechange"    replaces the scene the same way with the free-style
 //                       dress-up screen (DressUpLayer), as the hub's dress
-//                       button does.
+//                       button does;
+//   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
+// Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once
@@ -46,6 +48,7 @@ protected:
 
 private:
     void buildModel();
+    void openFirstStory();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child
