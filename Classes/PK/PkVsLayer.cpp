@@ -66,10 +66,7 @@ PkVsLayer* PkVsLayer::create(const std::vector<Prop*>& props, int opponentId, co
     return screen;
 }
 
-PkVsLayer::~PkVsLayer() {
-    *_alive = false;
-    if (_delegatesTaken) giveBackAdDelegates(true);
-}
+PkVsLayer::~PkVsLayer() { *_alive = false; }
 
 bool PkVsLayer::init(const std::vector<Prop*>& props, int opponentId, const Callback& onMatchClosed,
                      const Callback& onReplay) {
@@ -111,8 +108,8 @@ bool PkVsLayer::init(const std::vector<Prop*>& props, int opponentId, const Call
 
 void PkVsLayer::onEnter() {
     StudioLayer::onEnter();
-    if (_delegatesTaken || _leaving) return;
-    takeOverAdDelegates();
+    if (_adDelegates.isHeld() || _leaving) return;
+    _adDelegates.take(this);
     if (_timeline) _timeline->play("default", false);
     initTwoModel();
     initTotalLoadingBarFireNode();
@@ -126,7 +123,8 @@ void PkVsLayer::onEnterTransitionDidFinish() {
 }
 
 void PkVsLayer::onExit() {
-    if (_delegatesTaken) giveBackAdDelegates(true);
+    // Leaving with the lobby (a scene change): only delegates still on stage come back.
+    _adDelegates.giveBack(true);
     for (engine::Node* node : _adaptedNodes) AdaptScreenManager::getInstance()->popNodeNeedAdapt(node);
     _adaptedNodes.clear();
     resumeMusicPausedForVideo();
@@ -209,7 +207,7 @@ void PkVsLayer::startPK() {
 void PkVsLayer::close() {
     if (_leaving) return;
     _leaving = true;
-    if (_delegatesTaken) giveBackAdDelegates(false);
+    _adDelegates.giveBack(false);
     engine::RefPtr<PkVsLayer> self(this);
     if (_onMatchClosed) _onMatchClosed();
     scheduleOnce([this](float) { removeFromParent(); }, kCloseDelay, "pk_close");
@@ -218,32 +216,10 @@ void PkVsLayer::close() {
 void PkVsLayer::replay() {
     if (_leaving) return;
     _leaving = true;
-    if (_delegatesTaken) giveBackAdDelegates(false);
+    _adDelegates.giveBack(false);
     engine::RefPtr<PkVsLayer> self(this);
     if (_onReplay) _onReplay();
     removeFromParent();
-}
-
-void PkVsLayer::takeOverAdDelegates() {
-    RXAdsManager* ads = RXAdsManager::getInstance();
-    _savedDelegates = ads->getStoredDelegates();
-    ads->clearDelegates();
-    ads->addDelegate(this);
-    _delegatesTaken = true;
-}
-
-void PkVsLayer::giveBackAdDelegates(bool onlyLiveNodes) {
-    _delegatesTaken = false;
-    RXAdsManager* ads = RXAdsManager::getInstance();
-    ads->clearDelegates();
-    // The list may be mid-dispatch (a video's report); this screen must not hear it again.
-    ads->leaveDelegate(this);
-    for (YRAdsDelegate* delegate : _savedDelegates) {
-        auto* node = onlyLiveNodes ? dynamic_cast<engine::Node*>(delegate) : nullptr;
-        if (node && !node->isRunning()) continue;
-        ads->addDelegate(delegate);
-    }
-    _savedDelegates.clear();
 }
 
 void PkVsLayer::resumeMusicPausedForVideo() {

@@ -21,6 +21,7 @@
 
 #include "Items/Prop.h"
 #include "PK/PKConfig.h"
+#include "TessoFramework/CrossPlatformAPI/ads/AdsDelegateTakeover.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 #include "TessoFramework/YRAdsDelegate.h"
 #include "platform/core/RefVector.h"
@@ -98,9 +99,6 @@ private:
     // --- opening and leaving (PkVsLayer.cpp)
     void initTwoModel();
     void initTotalLoadingBarFireNode();
-    void takeOverAdDelegates();
-    // With onlyLiveNodes, saved delegates that are nodes off the stage stay out.
-    void giveBackAdDelegates(bool onlyLiveNodes);
     void replay();
     void resumeMusicPausedForVideo();
 
@@ -149,10 +147,9 @@ private:
     engine::Node* _fireNode = nullptr;
     engine::ui::Button* _videoButton = nullptr;
     engine::Node* _resultPanel = nullptr;
-    std::vector<YRAdsDelegate*> _savedDelegates;
+    AdsDelegateTakeover _adDelegates;
     std::vector<engine::Node*> _adaptedNodes;
 
-    bool _delegatesTaken = false;
     bool _started = false;
     bool _resultShown = false;
     bool _rewardGranted = false;
