@@ -7,6 +7,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,9 @@
 #include "Pets/PetManager.h"
 #include "TessoFramework/Localization.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/RapidJson.h"
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "support/ShippedScreenFixture.h"
@@ -66,6 +72,23 @@ protected:
         std::filesystem::remove(_root / path);
         std::filesystem::copy_file(file, _root / path);
         engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+    // The shipped match layout laid over with a copy whose clip "in" lacks
+    // the named frame events.
+    void progressLayoutWithout(const std::set<std::string>& events) {
+        std::ifstream in(std::string(TESSO_SOURCE_DIR) + "/Resources/" + PkVsLayer::kLayout);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        rapidjson::Document layout;
+        layout.Parse(text.c_str());
+        rapidjson::Value& list = layout["timeline"]["events"];
+        for (rapidjson::SizeType i = list.Size(); i-- > 0;)
+            if (events.count(list[i]["name"].GetString())) list.Erase(list.Begin() + i);
+        rapidjson::StringBuffer out;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+        layout.Accept(writer);
+        const std::string copy = tempDir() + "pk_progress.csb";
+        std::ofstream(copy) << out.GetString();
+        overlay(PkVsLayer::kLayout, copy);
     }
     // Opponent 1 (level 1, pure, wearing hair 101001 and shoes 107001) with these part scores.
     void opponent(const Scores& s) {
