@@ -3,7 +3,8 @@
 // tests/fixtures/pk (pure: hair 101001 10 and 101002 30, dress 102001 37,
 // shoes 107001 20, ...) and an opponent table written by each test, opponent
 // 1 judged on pure, so both sides' part scores are exact. Opens the screen
-// on the running scene and counts its two callbacks.
+// on the running scene and counts its two callbacks. Base is a screen
+// fixture (ShippedScreenTest, or one with the Java side).
 #pragma once
 
 #include <filesystem>
@@ -29,17 +30,19 @@
 
 namespace testsupport {
 
-class PkVsTest : public ShippedScreenTest {
+template <class Base>
+class PkVsFixture : public Base {
 protected:
     using Scores = std::vector<int>;
 
     void SetUp() override {
-        ShippedScreenTest::SetUp();
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
         namespace fs = std::filesystem;
         // A resource root of links into Resources/, with the two tables (and
         // any layout a test lays over) as files of their own.
         const fs::path shipped = fs::path(TESSO_SOURCE_DIR) / "Resources";
-        _root = tempDir() + "res/";
+        _root = this->tempDir() + "res/";
         fs::create_directories(_root);
         for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
             const std::string name = entry.path().filename();
@@ -51,7 +54,7 @@ protected:
             for (const fs::directory_entry& file : fs::directory_iterator(entry.path()))
                 fs::create_symlink(file.path(), _root / name / file.path().filename());
         }
-        overlay("config/clothe.csv", fixturePath("pk/config/clothe.csv"));
+        overlay("config/clothe.csv", Base::fixturePath("pk/config/clothe.csv"));
         engine::FileUtils::getInstance()->setResourceRoot(_root.string());
         SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
         PropManager::getInstance()->loadProps();
@@ -60,7 +63,7 @@ protected:
         opponent({10, 20, 30, 40});
     }
     void TearDown() override {
-        ShippedScreenTest::TearDown();
+        Base::TearDown();
         RoleClothingManager::getInstance()->resetForTesting();
         PropManager::getInstance()->loadProps();
         PetManager::getInstance()->resetForTesting();
@@ -86,13 +89,13 @@ protected:
         rapidjson::StringBuffer out;
         rapidjson::Writer<rapidjson::StringBuffer> writer(out);
         layout.Accept(writer);
-        const std::string copy = tempDir() + "pk_progress.csb";
+        const std::string copy = this->tempDir() + "pk_progress.csb";
         std::ofstream(copy) << out.GetString();
         overlay(PkVsLayer::kLayout, copy);
     }
     // Opponent 1 (level 1, pure, wearing hair 101001 and shoes 107001) with these part scores.
     void opponent(const Scores& s) {
-        const std::string table = tempDir() + "pk_config.csv";
+        const std::string table = this->tempDir() + "pk_config.csv";
         FILE* out = fopen(table.c_str(), "w");
         fprintf(out, "id,name,pk_vr_level,ornament_limit,pk_ani,level,feature,score_hair,score_cloth,"
                      "score_ornament,score_shoes,equipment\n");
@@ -110,13 +113,13 @@ protected:
         return props;
     }
     PkVsLayer* open() {
-        screen = PkVsLayer::show(scene, wornProps(), 1, [this] { ++matchCloses; }, [this] { ++replays; });
-        step();
+        screen = PkVsLayer::show(this->scene, wornProps(), 1, [this] { ++matchCloses; }, [this] { ++replays; });
+        this->step();
         return screen;
     }
     // From the opening to the result panel: the 1 s start and the whole clip "in".
     void playToResult() {
-        for (int i = 0; i < 600 && screen && !screen->getResultPanel(); ++i) step();
+        for (int i = 0; i < 600 && screen && !screen->getResultPanel(); ++i) this->step();
     }
 
     std::string number(const char* holder) const {
@@ -138,5 +141,7 @@ protected:
     int matchCloses = 0;
     int replays = 0;
 };
+
+using PkVsTest = PkVsFixture<ShippedScreenTest>;
 
 }  // namespace testsupport

@@ -23,7 +23,7 @@ using testsupport::RecordingAdsDelegate;
 class PkVsLayerTest : public testsupport::PkVsTest {
 protected:
     void SetUp() override {
-        PkVsTest::SetUp();
+        testsupport::PkVsTest::SetUp();
         RXAdsManager::getInstance()->addDelegate(&lobby);
         RXAdsManager::getInstance()->addDelegate(&bar);
         wear(SORT_HAIR, 101002);   // 30
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         RXAdsManager::getInstance()->clearDelegates();
-        PkVsTest::TearDown();
+        testsupport::PkVsTest::TearDown();
     }
     static std::vector<YRAdsDelegate*> delegates() { return RXAdsManager::getInstance()->getStoredDelegates(); }
     std::vector<YRAdsDelegate*> before() {

@@ -17,7 +17,7 @@ constexpr float kBarTick = 0.04f;
 class PkVsRevealTest : public testsupport::PkVsTest {
 protected:
     void SetUp() override {
-        PkVsTest::SetUp();
+        testsupport::PkVsTest::SetUp();
         wear(SORT_HAIR, 101002);   // part 1: 30
         wear(SORT_DRESS, 102001);  // part 2: 37
         wear(SORT_SHOES, 107001);  // part 4: 20
