@@ -20,6 +20,7 @@
 #include "PK/PkVsLayer.h"
 #include "Pets/PetManager.h"
 #include "TessoFramework/Localization.h"
+#include "platform/core/Ref.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/RapidJson.h"
 #include <rapidjson/stringbuffer.h>
@@ -68,6 +69,8 @@ protected:
         PropManager::getInstance()->loadProps();
         PetManager::getInstance()->resetForTesting();
         PKManager::getInstance()->loadPKConfig();
+        // The tables' parsers were autoreleased after the engine's last frame.
+        engine::AutoreleasePool::instance().drain();
     }
 
     // Puts the file at the resource path in place of the shipped one.

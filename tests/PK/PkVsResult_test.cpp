@@ -145,6 +145,7 @@ TEST_F(PkVsResultTest, ALossOrAReplayPaysNothing) {
             open();
             playToResult();
             const bool paid = win && std::string(button) == "btn_continue";
+            engine::RefPtr<PkVsLayer> held(screen);
             ASSERT_TRUE(tap(button));
             step(7);
             EXPECT_EQ(screen->getParent(), nullptr);
