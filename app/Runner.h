@@ -17,6 +17,7 @@ struct Options {
     std::string resourcePath;  // the bundled sample data
     std::string scriptPath;    // empty: the built-in walk
     std::string settingsPath;  // an XML property list seeded into the stored settings before the launch
+    long long clockSeconds = -1;  // the wall clock's first second; -1: the real time
     bool javaSide = true;      // start the stand-in Java side, as the application would
 };
 

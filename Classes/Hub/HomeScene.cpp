@@ -11,6 +11,8 @@
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
+#include "WishCards/CardScene.h"
+#include "platform/core/Director.h"
 #include "platform/layout/ActionTimeline.h"
 
 namespace {
@@ -80,5 +82,7 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_props") SceneManager::getInstance()->replaceLoaing(PropsScene::createScene());
     else if (name == "btn_freechange")
         SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
+    else if (name == "btn_wishing_well")
+        engine::Director::getInstance()->replaceScene(CardScene::createScene());
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -9,7 +9,9 @@
 //                       to a new HomeScene the same way;
 //   "btn_freechange"    replaces the scene the same way with the free-style
 //                       dress-up screen (DressUpLayer), as the hub's dress
-//                       button does.
+//                       button does;
+//   "btn_wishing_well"  replaces the scene at once with the wish-card screen
+//                       (CardScene), as the hub's wish button does.
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once

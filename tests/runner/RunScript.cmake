@@ -1,11 +1,12 @@
 # Plays one runner script (or, without SCRIPT, the built-in walk) and checks how the runner ends.
 #   cmake -DRUNNER=exe [-DSCRIPT=file] -DWRITABLE=dir -DRESOURCES=dir -DEXPECT_EXIT=zero|nonzero
 #         [-DEXPECT=regex] [-DREJECT=regex] [-DFRAME=WxH] [-DEXPECT_PNG=name] [-DNO_JAVA=ON]
-#         [-DSETTINGS=plist] -P RunScript.cmake
+#         [-DSETTINGS=plist] [-DCLOCK=seconds] -P RunScript.cmake
 # The runner runs inside WRITABLE, so relative names in the script land there.
 # EXPECT must match, and REJECT must not, its standard output and error together;
 # EXPECT_PNG names a picture that must be left there with the frame's size.
 # SETTINGS names an XML property list seeded into the stored settings before the launch.
+# CLOCK starts the virtual wall clock at that second (and so fixes the launch's random seed).
 file(REMOVE_RECURSE ${WRITABLE})
 file(MAKE_DIRECTORY ${WRITABLE})
 set(args --resources ${RESOURCES} --writable ${WRITABLE})
@@ -20,6 +21,9 @@ if(NO_JAVA)
 endif()
 if(SETTINGS)
   list(APPEND args --settings ${SETTINGS})
+endif()
+if(DEFINED CLOCK)
+  list(APPEND args --clock ${CLOCK})
 endif()
 execute_process(COMMAND ${RUNNER} ${args} WORKING_DIRECTORY ${WRITABLE}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
