@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Runner.h"
+#include "app/ScriptNumbers.h"
 #include "platform/core/Director.h"
 #include "platform/input/InputInjector.h"
 #include "platform/scene/Node.h"
@@ -12,10 +13,11 @@
 namespace runner {
 namespace {
 
-bool number(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+bool coordinate(const std::string& text, float& out) {
+    double value = 0;
+    if (!parseBounded(text, -kMaxCoordinate, kMaxCoordinate, value)) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 bool transitionRunning() {
@@ -28,12 +30,12 @@ bool transitionRunning() {
 void installInputCommands(Runner& runner) {
     runner.addCommand("tap", [](const std::vector<std::string>& args, std::string& error) {
         float x = 0, y = 0;
-        if (args.size() == 2 && number(args[0], x) && number(args[1], y)) {
+        if (args.size() == 2 && coordinate(args[0], x) && coordinate(args[1], y)) {
             engine::InputInjector::tap({x, y});
             return true;
         }
         if (args.size() != 1) {
-            error = "tap wants a node name or two numbers X Y";
+            error = "tap wants a node name or two numbers X Y from -100000 to 100000";
             return false;
         }
         engine::Node* node = engine::InputInjector::findTapTarget(args[0]);
@@ -49,14 +51,15 @@ void installInputCommands(Runner& runner) {
         return true;
     });
     runner.addCommand("drag", [&runner](const std::vector<std::string>& args, std::string& error) {
-        float v[5];
+        float v[4];
+        double seconds = 0;
         bool ok = args.size() == 5;
-        for (size_t i = 0; ok && i < 5; ++i) ok = number(args[i], v[i]);
-        if (!ok || v[4] < 0) {
-            error = "drag wants X1 Y1 X2 Y2 SECONDS";
+        for (size_t i = 0; ok && i < 4; ++i) ok = coordinate(args[i], v[i]);
+        if (!ok || !parseBounded(args[4], 0, kMaxSeconds, seconds)) {
+            error = "drag wants X1 Y1 X2 Y2 (from -100000 to 100000) and SECONDS (from 0 to 86400)";
             return false;
         }
-        engine::InputInjector::drag({v[0], v[1]}, {v[2], v[3]}, v[4], 1.0f / 60.0f,
+        engine::InputInjector::drag({v[0], v[1]}, {v[2], v[3]}, static_cast<float>(seconds), 1.0f / 60.0f,
                                     [&runner](float dt) { runner.advance(dt); });
         return true;
     });

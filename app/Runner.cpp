@@ -12,6 +12,7 @@
 
 #include "app/HostApplication.h"
 #include "app/InputCommands.h"
+#include "app/ScriptNumbers.h"
 #include "app/SceneDump.h"
 #include "app/ShotCommand.h"
 #include "java/host/JavaSide.h"
@@ -39,10 +40,13 @@ std::string demangle(const char* name) {
 
 bool parseSize(const std::string& text, float& w, float& h) {
     const size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    w = std::strtof(text.substr(0, x).c_str(), nullptr);
-    h = std::strtof(text.substr(x + 1).c_str(), nullptr);
-    return w > 0 && h > 0;
+    double width = 0, height = 0;
+    if (x == std::string::npos || !parseBounded(text.substr(0, x), 1, kMaxFrameSide, width) ||
+        !parseBounded(text.substr(x + 1), 1, kMaxFrameSide, height))
+        return false;
+    w = static_cast<float>(width);
+    h = static_cast<float>(height);
+    return true;
 }
 
 std::string defaultWritablePath() {
@@ -50,12 +54,6 @@ std::string defaultWritablePath() {
     const char* home = std::getenv("HOME");
     std::string base = xdg && *xdg ? xdg : std::string(home && *home ? home : "/tmp") + "/.local/share";
     return base + "/tesso-runner/";
-}
-
-bool parseNumber(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty();
 }
 
 }  // namespace
@@ -82,7 +80,7 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
         if (arg == "--frame") {
             if (!value(v)) return false;
             if (!parseSize(v, out.frameWidth, out.frameHeight)) {
-                error = "--frame wants WIDTHxHEIGHT in pixels, got '" + v + "'";
+                error = "--frame wants WIDTHxHEIGHT in pixels, each from 1 to 8192, got '" + v + "'";
                 return false;
             }
         } else if (arg == "--lang") {
@@ -96,11 +94,11 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (arg == "--settings") {
             if (!value(out.settingsPath)) return false;
         } else if (arg == "--clock") {
-            std::string v;
             if (!value(v)) return false;
             double seconds = 0;
-            if (!parseNumber(v, seconds) || seconds < 0 || seconds != static_cast<long long>(seconds)) {
-                error = "--clock wants whole seconds since the epoch, got '" + v + "'";
+            if (!parseBounded(v, 0, kMaxClockSeconds, seconds) ||
+                seconds != static_cast<double>(static_cast<long long>(seconds))) {
+                error = "--clock wants whole seconds since the epoch, from 0 to 10^12, got '" + v + "'";
                 return false;
             }
             out.clockSeconds = static_cast<long long>(seconds);
@@ -114,6 +112,20 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    // The script is read now, before anything of the game starts: a missing
+    // file or a folder is an option error like any other.
+    if (!out.scriptPath.empty()) {
+        struct stat st;
+        std::ifstream file;
+        if (::stat(out.scriptPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) file.open(out.scriptPath);
+        if (!file.is_open() || !file) {
+            error = "--script " + out.scriptPath + ": not a readable file";
+            return false;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        out.scriptText = text.str();
     }
     if (out.writablePath.empty()) out.writablePath = defaultWritablePath();
     if (out.writablePath.back() != '/') out.writablePath += '/';
@@ -148,8 +160,8 @@ void Runner::installCommands() {
     installShotCommand(*this);
     addCommand("wait", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;
-        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
-            error = "wait wants one number of seconds";
+        if (args.size() != 1 || !parseBounded(args[0], 0, kMaxSeconds, seconds)) {
+            error = "wait wants one number of seconds from 0 to 86400";
             return false;
         }
         advance(seconds);
@@ -165,8 +177,8 @@ void Runner::installCommands() {
     });
     addCommand("background", [this](const std::vector<std::string>& args, std::string& error) {
         double seconds = 0;
-        if (args.size() != 1 || !parseNumber(args[0], seconds) || seconds < 0) {
-            error = "background wants one number of seconds";
+        if (args.size() != 1 || !parseBounded(args[0], 0, kMaxSeconds, seconds)) {
+            error = "background wants one number of seconds from 0 to 86400";
             return false;
         }
         engine::Application* app = engine::Application::getInstance();
@@ -249,12 +261,8 @@ int Runner::run() {
         std::istringstream walk(builtInWalk());
         rc = playScript(walk, "built-in walk");
     } else {
-        std::ifstream file(_options.scriptPath);
-        if (!file) {
-            std::fprintf(stderr, "runner: cannot read script %s\n", _options.scriptPath.c_str());
-            return 1;
-        }
-        rc = playScript(file, _options.scriptPath);
+        std::istringstream script(_options.scriptText);
+        rc = playScript(script, _options.scriptPath);
     }
     // Commands between frames (a shot, a capture) leave autoreleased objects
     // that only the next frame would release: release them before leaving.

@@ -1,8 +1,10 @@
 // Flushed write of one int key with 2,000 keys present: the stored settings
 // (SQLite, one row per changed key) against a peer that rewrites the whole
 // store as one XML file at every flush, the way desktop engines keep their
-// settings. Prints both medians and the ratio at the end of the run.
+// settings. Prints both medians and the ratio at the end of the run, then
+// the open of a store of 2,000 and 100,000 keys with the integrity check's share.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -60,7 +62,7 @@ std::string makeFolder() {
 
 std::string keyName(int i) { return "key_pet_level_pre_" + std::to_string(i); }
 
-double medianMicros(std::vector<double>& samples) {
+double medianMicros(std::vector<double>& samples) {  // the median of any samples, whatever their unit
     if (samples.empty()) return 0.0;
     std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
     return samples[samples.size() / 2];
@@ -116,6 +118,53 @@ void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlRewritePeerSetAndFlush)->Unit(benchmark::kMicrosecond);
 
+// Opening a store of N keys: the full integrity check, then the load of every row.
+// The check alone is timed on a connection of its own, to show its share.
+std::string seededStore(int keys) {
+    const std::string folder = makeFolder();
+    UserDefault::resetForTesting(folder);
+    ValueMap seed;
+    for (int i = 0; i < keys; ++i) seed[keyName(i)] = i;
+    UserDefault::getInstance()->seedForTesting(seed);
+    UserDefault::destroyInstance();
+    return folder;
+}
+
+std::map<int64_t, double> gOpenMedianMs, gCheckMedianMs;
+
+void BM_OpenStore(benchmark::State& state) {
+    const std::string folder = seededStore(static_cast<int>(state.range(0)));
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        UserDefault::resetForTesting(folder, false);
+        benchmark::DoNotOptimize(UserDefault::getInstance()->getIntegerForKey(keyName(1), 0));
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        UserDefault::destroyInstance();
+        state.ResumeTiming();
+    }
+    gOpenMedianMs[state.range(0)] = medianMicros(samples);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_IntegrityCheckOnly(benchmark::State& state) {
+    const std::string folder = seededStore(static_cast<int>(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/settings.db").c_str(), &db);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    gCheckMedianMs[state.range(0)] = medianMicros(samples);
+    sqlite3_close(db);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_IntegrityCheckOnly)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +181,13 @@ int main(int argc, char** argv) {
         std::printf("  XML rewrite peer:         %8.1f us\n", gPeerMedian);
         std::printf("  ratio peer / store:       %8.1f x   target >= 10x: %s\n", ratio,
                     ratio >= 10.0 ? "met" : "MISSED");
+    }
+    if (!gOpenMedianMs.empty()) std::printf("\nopening the store, full integrity check included (median)\n");
+    for (const auto& [keys, open] : gOpenMedianMs) {
+        std::printf("  %6lld keys: %7.2f ms, of which the check alone %6.2f ms", static_cast<long long>(keys), open,
+                    gCheckMedianMs.count(keys) ? gCheckMedianMs.at(keys) : 0.0);
+        if (keys == 100000) std::printf("   target < 40 ms: %s", open < 40.0 ? "met" : "MISSED");
+        std::printf("\n");
     }
     return 0;
 }

@@ -1,6 +1,8 @@
-// The stored-settings file: whatever bytes stand in "settings.db", the store
-// opens (setting a damaged file aside), answers defaults or the values it
-// holds, and takes new writes that read back after a reopen.
+// The stored-settings file: whatever bytes stand in "settings.db" (and, after
+// the marker below, in its journal, as a kill leaves them), the store opens
+// (setting a damaged file aside), answers defaults or the values it holds, and
+// every key written reads back its last written value after a reopen, keys
+// the file already held included.
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +15,10 @@
 #include "platform/storage/UserDefault.h"
 
 namespace {
+
+constexpr char kWalMarker[] = "\0TESSO-WAL\0";
+constexpr size_t kWalMarkerSize = sizeof kWalMarker - 1;
+
 std::string scratchFolder() {
     static std::string folder;
     if (folder.empty()) {
@@ -22,29 +28,48 @@ std::string scratchFolder() {
     }
     return folder;
 }
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+void removeAll(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((file + suffix).c_str());
+    for (int i = 1; i < 8; ++i)
+        for (const char* suffix : {"", "-wal", "-shm"})
+            ::unlink((file + ".damaged-" + std::to_string(i) + suffix).c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::setLogEcho(false);
     const std::string folder = scratchFolder();
-    engine::UserDefault::resetForTesting(folder, true);
     const std::string file = folder + engine::SettingsStore::kFileName;
-    if (FILE* f = std::fopen(file.c_str(), "wb")) {
-        if (size > 0) std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    engine::UserDefault::resetForTesting(folder, true);
+    removeAll(file);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const size_t marker = input.find(std::string(kWalMarker, kWalMarkerSize));
+    writeFile(file, input.substr(0, marker));
+    if (marker != std::string::npos) writeFile(file + "-wal", input.substr(marker + kWalMarkerSize));
+
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->getIntegerForKey("KEY_DIAMOND", 50);
     store->getStringForKey("languageCode", "zh");
-    store->setIntegerForKey("fuzz_written", 7);
-    store->flush();
-    engine::UserDefault::destroyInstance();
-    if (engine::UserDefault::getInstance()->getIntegerForKey("fuzz_written", 0) != 7) std::abort();
-    engine::UserDefault::destroyInstance();
-    // Files set aside pile up across runs: clear them.
-    for (int i = 0; i < 4; ++i) {
-        const std::string aside = file + ".damaged-" + std::to_string(i);
-        ::unlink(aside.c_str());
+    // Keys the seeds hold and new ones, some written twice: the last write counts.
+    const char* keys[] = {"key_0", "key_5", "key_7", "key_1999", "fuzz_written"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5; ++i) store->setIntegerForKey(keys[i], 1000 * round + i);
+        if (!store->flush()) std::abort();
     }
+    engine::UserDefault::destroyInstance();
+    store = engine::UserDefault::getInstance();
+    for (int i = 0; i < 5; ++i)
+        if (store->getIntegerForKey(keys[i], -1) != 1000 + i) std::abort();
+    engine::UserDefault::destroyInstance();
+    removeAll(file);
     return 0;
 }

@@ -11,7 +11,9 @@
 //                       dress-up screen (DressUpLayer), as the hub's dress
 //                       button does;
 //   "btn_wishing_well"  replaces the scene at once with the wish-card screen
-//                       (CardScene), as the hub's wish button does.
+//                       (CardScene), as the hub's wish button does;
+//   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
+// Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once
@@ -48,6 +50,7 @@ protected:
 
 private:
     void buildModel();
+    void openFirstStory();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child

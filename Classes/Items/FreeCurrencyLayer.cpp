@@ -53,9 +53,7 @@ FreeCurrencyLayer* FreeCurrencyLayer::create(CurrencyType kind, const Callback& 
     return popup;
 }
 
-FreeCurrencyLayer::~FreeCurrencyLayer() {
-    if (_delegatesTaken) giveBackDelegates(true);
-}
+FreeCurrencyLayer::~FreeCurrencyLayer() = default;
 
 bool FreeCurrencyLayer::init(CurrencyType kind, const Callback& onClose) {
     _offer = freeCurrencyOfferOf(kind);
@@ -102,37 +100,16 @@ void FreeCurrencyLayer::refreshBtnVideo() {
 void FreeCurrencyLayer::onEnter() {
     StudioLayer::onEnter();
     if (_timeline) _timeline->play("in", false);
-    takeOverDelegates();
+    _adsTakeover.take(this);
 }
 
 void FreeCurrencyLayer::onExit() {
     // Leaving the stage by any way but close gives the receivers back too,
-    // so the facade's poll never calls this popup once it is gone.
-    if (_delegatesTaken) giveBackDelegates(true);
+    // so the facade's poll never calls this popup once it is gone; receivers
+    // that are nodes leaving with it are not given back.
+    _adsTakeover.giveBack(true);
     resumeMusicPausedForVideo();
     StudioLayer::onExit();
-}
-
-void FreeCurrencyLayer::takeOverDelegates() {
-    RXAdsManager* ads = RXAdsManager::getInstance();
-    savedDelegates = ads->getStoredDelegates();
-    ads->clearDelegates();
-    ads->addDelegate(this);
-    _delegatesTaken = true;
-}
-
-void FreeCurrencyLayer::giveBackDelegates(bool onlyLiveNodes) {
-    _delegatesTaken = false;
-    RXAdsManager* ads = RXAdsManager::getInstance();
-    ads->clearDelegates();
-    // The list may be mid-dispatch; this popup must not be called again from it.
-    ads->leaveDelegate(this);
-    for (YRAdsDelegate* delegate : savedDelegates) {
-        auto* node = onlyLiveNodes ? dynamic_cast<engine::Node*>(delegate) : nullptr;
-        if (node && !node->isRunning()) continue;
-        ads->addDelegate(delegate);
-    }
-    savedDelegates.clear();
 }
 
 bool FreeCurrencyLayer::onBackKeyDown() {
@@ -166,6 +143,8 @@ void FreeCurrencyLayer::onAdsLoaded(int kind) {
 void FreeCurrencyLayer::onAdsRewarded(int, std::string, int, bool skipped) {
     if (!skipped) {
         RXAnalysis::getInstance()->sendEvent(_offer->rewardEvent, "");
+        // The used-up counter and the reward it pays for reach the file together.
+        engine::UserDefault::Batch batch;
         if (*_offer->counterKey) {
             engine::UserDefault* settings = engine::UserDefault::getInstance();
             settings->setIntegerForKey(_offer->counterKey, storedCount(_offer->counterKey) + 1);
@@ -191,7 +170,7 @@ void FreeCurrencyLayer::resumeMusicPausedForVideo() {
 void FreeCurrencyLayer::close() {
     if (_closing) return;
     _closing = true;
-    if (_delegatesTaken) giveBackDelegates(false);
+    _adsTakeover.giveBack(false);
     // A video that never reported back must not leave the music paused.
     resumeMusicPausedForVideo();
     if (closeCallback) closeCallback();

@@ -3,7 +3,8 @@
 // its free-diamond button and when the player runs low. While it is on stage
 // it is the only receiver of the ads facade's events; the receivers it found
 // come back when it closes or leaves the stage any other way. A rewarded
-// video hands the amount to the reward popup, which grants it on closing.
+// video stores the offer's counter and opens the reward popup in one commit:
+// the popup grants the amount as it shows.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "Items/CurrencyStores.h"
 #include "Items/FreeCurrencyOffer.h"
+#include "TessoFramework/CrossPlatformAPI/ads/AdsDelegateTakeover.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 #include "TessoFramework/YRAdsDelegate.h"
 
@@ -53,17 +55,12 @@ private:
     // The base's argument-less init stays, out of reach: this layer is made with its own.
     using StudioLayer::init;
     FreeCurrencyLayer() = default;
-    void takeOverDelegates();
-    // On leaving the stage without close, receivers that are nodes leaving
-    // with it are not given back (they would be dead by the next poll).
-    void giveBackDelegates(bool onlyLiveNodes);
     void resumeMusicPausedForVideo();
 
     Callback closeCallback;
     CurrencyType currencyType = kCurrencyDiamond;
-    std::vector<YRAdsDelegate*> savedDelegates;
     const FreeCurrencyOffer* _offer = nullptr;
-    bool _delegatesTaken = false;
+    AdsDelegateTakeover _adsTakeover;
     bool _musicPausedForVideo = false;
     bool _closing = false;
 };

@@ -2,8 +2,9 @@
 // screens show after a level-up: the old and the new level, the energy caps
 // before and after and the reward of 20 energy, over a looping celebration
 // skeleton. Building it stores the new cap. A tap on the background hides
-// it and opens the reward popup (20 energy, 10 diamonds more for a video);
-// when that closes, the caller's close function runs and this popup goes.
+// it and opens the reward popup, which grants the 20 energy as it shows (10
+// diamonds more for a video); when that closes, the caller's close function
+// runs and this popup goes.
 #pragma once
 
 #include <functional>

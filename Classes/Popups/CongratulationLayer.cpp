@@ -4,181 +4,212 @@
 #include "Items/Energy.h"
 #include "Items/PropManager.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Popups/PopupClips.h"
+#include "Popups/PopupHelpers.h"
+#include "Popups/PopupLayout.h"
+#include "Popups/PropsPopupOneByOne.h"
+#include "Popups/RewardGrid.h"
+#include "Popups/VideoOffer.h"
+#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
-#include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Util/GXHelper.h"
-#include "platform/core/Director.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
-enum AmountSlot { kDiamond, kGold, kCoin, kFood, kEnergy, kGoldReel, kDiamondReel, kSlotCount };
+constexpr const char* kOwner = "CongratulationLayer";
 
-struct AmountLine {
-    const char* name;
-    const char* unit;
+struct BonusCurrency {
+    int type;
+    const char* picture;
 };
-constexpr AmountLine kAmountLines[kSlotCount] = {
-    {"txt_diamond", "钻石"}, {"txt_gold", "金币"},     {"txt_coin", "硬币"},         {"txt_food", "宠物粮"},
-    {"txt_energy", "体力"},  {"txt_gold_reel", "金券"}, {"txt_diamond_reel", "钻石券"},
+constexpr BonusCurrency kBonusCurrencies[] = {
+    {WATCH_VIDEO_REWARD_DIAMOND, "ui_public/icon/diamond.png"},
+    {WATCH_VIDEO_REWARD_COIN, "ui_public/icon/currency.png"},
+    {WATCH_VIDEO_REWARD_ENERGY, "ui_public/icon/power.png"},
+    {WATCH_VIDEO_REWARD_GOLD, "ui_public/icon/gold.png"},
 };
-constexpr float kLineHeight = 40.0f;
+
+// "" for a type outside the table.
+std::string bonusPicture(int type) {
+    for (const BonusCurrency& bonus : kBonusCurrencies)
+        if (bonus.type == type) return bonus.picture;
+    return "";
+}
+
+engine::RefVector<Prop> propsOf(const std::vector<int>& ids) {
+    engine::RefVector<Prop> props;
+    PropManager* manager = PropManager::getInstance();
+    for (int id : ids) {
+        if (Prop* prop = manager->getPropConfig(id)) props.pushBack(prop);
+        else engine::log("CongratulationLayer: prop %d skipped", id);
+    }
+    return props;
+}
+
+// Counts every prop once more and grants the amounts; answers the props that
+// were not owned before any of them was counted.
+engine::RefVector<Prop> grant(const engine::RefVector<Prop>& props, const RewardAmounts& amounts) {
+    engine::UserDefault::Batch batch;
+    engine::RefVector<Prop> fresh;
+    for (Prop* prop : props)
+        if (prop->getCounts() <= 0) fresh.pushBack(prop);
+    for (Prop* prop : props) prop->updateCounts(1);
+    amounts.grant();
+    return fresh;
+}
 
 }  // namespace
 
 CongratulationLayer* CongratulationLayer::showInNode(engine::Node* parent, const std::vector<int>& propIds,
                                                      int diamond, int gold, int coin, int food, int energy,
-                                                     int goldReel, int diamondReel, const CloseCallback& onClose) {
-    if (!parent) {
-        engine::log("CongratulationLayer: no parent to show the reward in");
+                                                     int goldCard, int diamondCard, const CloseCallback& callback,
+                                                     const AlreadyGranted* alreadyGranted) {
+    const RewardAmounts amounts =
+        RewardAmounts{diamond, gold, coin, food, energy, goldCard, diamondCard}.withoutNegatives(kOwner);
+    const engine::RefVector<Prop> props = propsOf(propIds);
+    const engine::RefVector<Prop> fresh = alreadyGranted ? propsOf(alreadyGranted->newPropIds) : grant(props, amounts);
+
+    if (!parent) parent = popuplayout::runningScene(kOwner);
+    CongratulationLayer* popup = parent ? create(props, amounts, fresh, callback) : nullptr;
+    if (!popup) {
+        // The reward is the player's already; only the popup is missing.
+        engine::log("CongratulationLayer: the reward was granted but cannot be shown");
+        if (callback) callback();
         return nullptr;
     }
-    auto* popup = new CongratulationLayer();
-    if (!popup->init(propIds, {diamond, gold, coin, food, energy, goldReel, diamondReel})) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    popup->_onClose = onClose;
     parent->addChild(popup, kZOrder);
     return popup;
 }
 
-CongratulationLayer::~CongratulationLayer() { stopListening(); }
-
-bool CongratulationLayer::init(const std::vector<int>& propIds, const std::vector<int>& amounts) {
-    if (!CFLayer::init()) return false;
-    _propIds = propIds;
-    _amounts = amounts;
-    // A full-screen panel: a tap anywhere closes the popup, and nothing below takes it.
-    auto* background = engine::ui::Layout::create();
-    background->setName("bg");
-    background->setAnchorPoint(engine::Vec2(0, 0));
-    background->setContentSize(tessoFramework::SCREEN_SIZE);
-    background->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    background->setBackGroundColor(engine::Color3B(0, 0, 0));
-    background->setBackGroundColorOpacity(160);
-    background->setTouchEnabled(true);
-    background->setSwallowTouches(true);
-    background->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED) close();
-    });
-    addToUILayer(background, 0, 0);
-    for (int id : _propIds) addLine(engine::formatString("txt_prop_%d", id), engine::formatString("%d", id));
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (_amounts[slot] != 0)
-            addLine(kAmountLines[slot].name, engine::formatString("%s x%d", kAmountLines[slot].unit, _amounts[slot]));
+CongratulationLayer* CongratulationLayer::create(const engine::RefVector<Prop>& props, const RewardAmounts& amounts,
+                                                 const engine::RefVector<Prop>& newProps,
+                                                 const CloseCallback& callback) {
+    auto* popup = new CongratulationLayer();
+    if (!popup->init(props, amounts, newProps, callback)) {
+        delete popup;
+        return nullptr;
     }
+    popup->autorelease();
+    return popup;
+}
+
+CongratulationLayer::~CongratulationLayer() = default;
+
+bool CongratulationLayer::init(const engine::RefVector<Prop>& props, const RewardAmounts& amounts,
+                               const engine::RefVector<Prop>& newProps, const CloseCallback& callback) {
+    if (!popuplayout::loadLayout(this, kLayout)) return false;
+    popupclips::playIn(this);
+    _props = props;
+    _amounts = amounts;
+    _newProps = newProps;
+    _callback = callback;
+    popups::closeOnFirstTouch(_rootNode, "bg", [this] { close(); }, kOwner);
+    popups::swallowTouches(_rootNode, "congratulations_get", kOwner);
+    _displayMap = _amounts.displayMap();
+    _grid = RewardGrid::create(_rootNode->findByName("Panel_2"), _props, _displayMap, kRowGap);
+    popups::addLoopingEffect(_rootNode->findByName("congratulations_get"), RewardGrid::kEffectSkeleton,
+                             RewardGrid::kEffectAtlas, "animation", 50);
+    engine::log("congritunation_hide_btn_video===>");
+    if (engine::Node* button = _rootNode->findByName("btn_video")) button->setVisible(false);
     return true;
 }
 
-void CongratulationLayer::addLine(const std::string& name, const std::string& text) {
-    auto* label = engine::ui::Text::create(text, "ui_public/fangsongya.TTF", 30);
-    label->setName(name);
-    const engine::Size& screen = tessoFramework::SCREEN_SIZE;
-    label->setPosition(engine::Vec2(screen.width * 0.5f, screen.height * 0.6f - kLineHeight * _lines));
-    ++_lines;
-    addToUILayer(label, 1, 0);
+void CongratulationLayer::onEnter() {
+    StudioLayer::onEnter();
+    _adsTakeover.take(this);
 }
 
-void CongratulationLayer::setWatchVideoReward(WATCH_VIDEO_REWARD_TYPE type, int amount) {
+void CongratulationLayer::onEnterTransitionDidFinish() {
+    StudioLayer::onEnterTransitionDidFinish();
+    RXAudioUtil::getInstance()->playEffect(RewardGrid::kEnterSound, false);
+}
+
+void CongratulationLayer::onExit() {
+    // Leaving without close (the scene replaced) gives the receivers back
+    // too, so the ads poll never reaches this popup once it is gone.
+    _adsTakeover.giveBack(true);
+    _video.resumeMusicIfPending();
+    StudioLayer::onExit();
+}
+
+void CongratulationLayer::setWatchVideoReward(int type, int amount) {
     _videoType = type;
     _videoAmount = amount;
-    if (_videoButton) return;
-    _videoButton = engine::ui::Button::create();
-    _videoButton->setName("btn_video");
-    _videoButton->setContentSize(engine::Size(220, 72));
-    _videoButton->setTitleText(engine::formatString("看视频再领%d", amount));
-    const engine::Size& screen = tessoFramework::SCREEN_SIZE;
-    _videoButton->setPosition(engine::Vec2(screen.width * 0.5f, screen.height * 0.3f));
-    _videoButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType t) {
-        if (t == engine::ui::Widget::TouchEventType::ENDED) playVideo();
-    });
-    addToUILayer(_videoButton, 2, 0);
-    if (isRunning()) startListening();
+    _videoOffered = true;
+    refreshVideoButton();
+    engine::Node* button = _rootNode->findByName("btn_video");
+    popuplayout::setPicture(button, "diamond", bonusPicture(type), kOwner);
+    popuplayout::setText(button, "Text_1", engine::formatString("%d", amount), kOwner);
 }
 
-void CongratulationLayer::startListening() {
-    RXAdsManager::getInstance()->addDelegate(this);
-    _listening = true;
+void CongratulationLayer::refreshVideoButton() {
+    engine::Node* button = _rootNode->findByName("btn_video");
+    if (!button) return;
+    button->setVisible(VideoOffer::isVideoReady(kVideoPlacement) && VideoOffer::isStageFourCleared());
 }
 
-void CongratulationLayer::stopListening() {
-    // Only a popup that offered a video ever joined the list.
-    if (!_listening) return;
-    _listening = false;
-    RXAdsManager::getInstance()->leaveDelegate(this);
+void CongratulationLayer::onAdsLoaded(int) {
+    if (_videoOffered && !_videoGranted) refreshVideoButton();
 }
 
-void CongratulationLayer::playVideo() {
-    if (_closed || _videoAmount == 0) return;
-    if (!RXAdsManager::getInstance()->showRewardAds(kVideoPlacement)) {
-        engine::log("CongratulationLayer: no reward video ready");
-        return;
+void CongratulationLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {
+    auto* button = dynamic_cast<engine::ui::Widget*>(sender);
+    if (type != TouchEventType::ENDED || !button) return;
+    if (button->getName() == "btn_video" && _videoOffered && !_videoGranted && !_closed) {
+        _videoPressed = true;
+        _video.start(kVideoPlacement, kOwner);
     }
-    _videoStarted = true;
-    GXHelper::getInstance()->setPlayVideo(true);
+    VideoOffer::lockButton(button);
 }
 
 void CongratulationLayer::onAdsRewarded(int, std::string, int, bool skipped) {
-    // Only the video this popup started counts, and it pays once.
-    if (!_videoStarted) return;
-    _videoStarted = false;
-    if (!skipped) grantVideoReward();
+    // Only the video started here reports to this popup, and it pays once.
+    if (!_video.takeReport()) return;
+    if (!skipped && !_videoGranted) payVideoBonus();
+    if (engine::Node* button = _rootNode->findByName("btn_video")) button->setVisible(false);
+    RXAudioUtil::getInstance()->resumeBackgroundMusic();
+    RXAudioUtil::getInstance()->playEffect(kBonusSound, false);
 }
 
-void CongratulationLayer::grantVideoReward() {
-    const int amount = _videoAmount;
-    _videoAmount = 0;
-    if (_videoButton) _videoButton->setVisible(false);
+void CongratulationLayer::payVideoBonus() {
+    _videoGranted = true;
+    // Energy settles its regeneration keys with the balance: one commit.
+    engine::UserDefault::Batch batch;
     switch (_videoType) {
-        case WATCH_VIDEO_REWARD_DIAMOND: Diamond::getInstance()->updateDiamond(amount); break;
-        case WATCH_VIDEO_REWARD_COIN: Coin::getInstance()->updateCoin(amount); break;
-        case WATCH_VIDEO_REWARD_ENERGY: Energy::getInstance()->updateEnergy(amount, true); break;
-        case WATCH_VIDEO_REWARD_GOLD: Gold::getInstance()->updateGold(amount); break;
-        default: engine::log("CongratulationLayer: unknown video reward type %d", static_cast<int>(_videoType));
+        case WATCH_VIDEO_REWARD_DIAMOND: Diamond::getInstance()->updateDiamond(_videoAmount); break;
+        case WATCH_VIDEO_REWARD_COIN: Coin::getInstance()->updateCoin(_videoAmount); break;
+        case WATCH_VIDEO_REWARD_ENERGY: Energy::getInstance()->updateEnergy(_videoAmount, true); break;
+        case WATCH_VIDEO_REWARD_GOLD: Gold::getInstance()->updateGold(_videoAmount); break;
+        default: engine::log("CongratulationLayer: no video bonus of type %d", _videoType); return;
     }
+    engine::Node* notice = GXHelper::getInstance()->loadCSB(kBonusLayout, "");
+    if (!notice) return;
+    if (engine::ActionTimeline* timeline = GXHelper::getInstance()->getActionTimeLine(kBonusLayout, notice))
+        timeline->play("in", false);
+    addToUILayer(notice, 100, 0);
+    popuplayout::setPicture(notice, "icon", bonusPicture(_videoType), kOwner);
+    popuplayout::setText(notice, "quantity", engine::formatString("%d", _videoAmount), kOwner);
 }
 
 void CongratulationLayer::close() {
     if (_closed) return;
     _closed = true;
-    {
-        // The whole reward reaches the file together or not at all.
-        engine::UserDefault::Batch batch;
-        for (int id : _propIds) PropManager::getInstance()->updatePropCount(id, 1);
-        if (_amounts[kGold] != 0) Gold::getInstance()->updateGold(_amounts[kGold]);
-        if (_amounts[kDiamond] != 0) Diamond::getInstance()->updateDiamond(_amounts[kDiamond]);
-        if (_amounts[kCoin] != 0) Coin::getInstance()->updateCoin(_amounts[kCoin]);
-        if (_amounts[kGoldReel] != 0) GoldReel::getInstance()->updateGoldReel(_amounts[kGoldReel]);
-        if (_amounts[kDiamondReel] != 0) DiamondReel::getInstance()->updateDiamondReel(_amounts[kDiamondReel]);
-        if (_amounts[kEnergy] != 0) Energy::getInstance()->updateEnergy(_amounts[kEnergy], true);
-        if (_amounts[kFood] != 0) Food::getInstance()->updateFood(_amounts[kFood]);
-    }
-    engine::Director* director = engine::Director::getInstanceIfExists();
-    if (engine::Scene* scene = director ? director->getRunningScene() : nullptr) {
+    _adsTakeover.giveBack(false);
+    _video.resumeMusicIfPending();
+    if (_videoPressed && VideoOffer::isStageFourCleared()) RXAdsManager::getInstance()->showFullAds();
+    // Counted when the popup showed: these popups only show what was new.
+    if (!_newProps.empty()) PropsPopupOneByOne::show(_newProps.items(), _suitSequence, nullptr, false);
+    if (engine::Scene* scene = popuplayout::runningScene(kOwner)) {
         if (auto* bar = dynamic_cast<VirtualCurrencyLayer*>(scene->findByName(VirtualCurrencyLayer::kNodeName)))
             bar->refreshCurrency();
     }
-    // Kept alive through the close function, which may remove the popup's parent.
+    // Kept alive through the callback, which may remove the popup's parent.
     engine::RefPtr<CongratulationLayer> self(this);
-    if (_onClose) _onClose();
-    removeFromParent();
+    if (_callback) _callback();
+    popupclips::playOutThenRemove(this);
 }
-
-void CongratulationLayer::onEnter() {
-    CFLayer::onEnter();
-    if (_videoButton) startListening();
-}
-
-void CongratulationLayer::onExit() {
-    stopListening();
-    CFLayer::onExit();
-}
-
-bool CongratulationLayer::onBackKeyDown() { return false; }

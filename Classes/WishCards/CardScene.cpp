@@ -1,6 +1,6 @@
 #include "WishCards/CardScene.h"
 
-#include "Hub/HomeScene.h"
+#include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Hub/NoviceGuideManager.h"
@@ -170,7 +170,7 @@ void CardScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
         if (_onClose)
             _onClose();
         else
-            SceneManager::getInstance()->replaceLoaing(HomeScene::createScene());
+            SceneManager::getInstance()->replaceLoaing(MainInterfaceScene::createScene());
     } else if (name == "btn_one") {
         wishCardOne(nullptr);
     } else if (name == "btn_ten") {

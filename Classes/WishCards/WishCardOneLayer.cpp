@@ -1,9 +1,9 @@
 #include "WishCards/WishCardOneLayer.h"
 
 #include "Items/PropManager.h"
+#include "Popups/PropsPopupOneByOne.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
-#include "WishCards/ObtainedProps.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Sprite.h"
@@ -92,7 +92,8 @@ void WishCardOneLayer::showCardStand() {
     }
     // The popup may outlive the reveal (the back key closed it): hold it until then.
     engine::RefPtr<WishCardOneLayer> self(this);
-    obtainedprops::show({prop}, [self] { self->close(); });
+    // Display only: the draw has counted the prop already.
+    PropsPopupOneByOne::show({prop}, false, [self] { self->close(); }, false);
 }
 
 void WishCardOneLayer::close() {

@@ -1,8 +1,8 @@
 #include "WishCards/WishCardTenLayer.h"
 
+#include "Popups/PropsPopupOneByOne.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Util/GXHelper.h"
-#include "WishCards/ObtainedProps.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/layout/ActionTimeline.h"
@@ -179,7 +179,8 @@ void WishCardTenLayer::clickBtnSkip() {
 
 void WishCardTenLayer::showObtained(const std::vector<Prop*>& props) {
     engine::RefPtr<WishCardTenLayer> self(this);
-    obtainedprops::show(props, [self] { self->checkCardsShowFinish(); });
+    // Display only: the draw has counted the props already.
+    PropsPopupOneByOne::show(props, false, [self] { self->checkCardsShowFinish(); }, false);
 }
 
 void WishCardTenLayer::checkCardsShowFinish() {

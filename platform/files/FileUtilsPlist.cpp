@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/PlistGuard.h"
 
 namespace engine {
 namespace {
@@ -95,23 +96,29 @@ bool toValue(plist_t node, Value& out, int depth, int& skipped) {
     }
 }
 
-plist_t fromValue(const Value& value) {
+// Null for a value with nothing to write, and for a text XML cannot hold (`why` says which).
+plist_t fromValue(const Value& value, std::string& why) {
     switch (value.getType()) {
         case Value::Type::Integer: return plist_new_uint(static_cast<uint64_t>(value.asInt64()));
         case Value::Type::Float:
         case Value::Type::Double: return plist_new_real(value.asDouble());
         case Value::Type::Boolean: return plist_new_bool(value.asBool() ? 1 : 0);
-        case Value::Type::String: return plist_new_string(value.asString().c_str());
+        case Value::Type::String:
+            why = plistguard::refuseToWrite(value.asString());
+            return why.empty() ? plist_new_string(value.asString().c_str()) : nullptr;
         case Value::Type::Vector: {
             plist_t array = plist_new_array();
             for (const Value& item : value.asValueVector())
-                if (plist_t child = fromValue(item)) plist_array_append_item(array, child);
+                if (plist_t child = fromValue(item, why)) plist_array_append_item(array, child);
             return array;
         }
         case Value::Type::Map: {
             plist_t dict = plist_new_dict();
-            for (const auto& [key, item] : value.asValueMap())
-                if (plist_t child = fromValue(item)) plist_dict_set_item(dict, key.c_str(), child);
+            for (const auto& [key, item] : value.asValueMap()) {
+                if (why.empty()) why = plistguard::refuseToWrite(key);
+                if (!why.empty()) break;
+                if (plist_t child = fromValue(item, why)) plist_dict_set_item(dict, key.c_str(), child);
+            }
             return dict;
         }
         case Value::Type::None: return nullptr;
@@ -139,6 +146,13 @@ ValueMap FileUtils::valueMapFromXml(const std::string& xml, const std::string& w
     if (xml.empty()) {
         log("FileUtils: property list %s is empty", what.c_str());
         outcome = PlistReadStatus::Malformed;
+        return ValueMap();
+    }
+    bool tooDeep = false;
+    const std::string refused = plistguard::refuseToRead(xml, kMaxDepth + 1, tooDeep);
+    if (!refused.empty()) {
+        log("FileUtils: property list %s refused: %s", what.c_str(), refused.c_str());
+        outcome = tooDeep ? PlistReadStatus::TooDeep : PlistReadStatus::Malformed;
         return ValueMap();
     }
     plist_t root = nullptr;
@@ -170,7 +184,13 @@ ValueMap FileUtils::valueMapFromXml(const std::string& xml, const std::string& w
 }
 
 std::string FileUtils::valueMapToXml(const ValueMap& map) {
-    plist_t root = fromValue(Value(map));
+    std::string why;
+    plist_t root = fromValue(Value(map), why);
+    if (!why.empty()) {
+        log("FileUtils: property list not written: %s", why.c_str());
+        plist_free(root);
+        return std::string();
+    }
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(root, &xml, &length);

@@ -4,22 +4,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
+// The first open waits this long for another holder of the file to let go;
+// a commit, or a retry of the open at a flush, waits less, so a file that
+// stays locked does not stall every frame that flushes.
+constexpr int kOpenBusyMillis = 2000;
+constexpr int kRetryBusyMillis = 200;
+
 bool exists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
 }
 
-bool execute(sqlite3* db, const char* sql, std::string& error) {
+bool execute(sqlite3* db, const char* sql, std::string& error, int* code = nullptr) {
     char* message = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     error = message ? message : sqlite3_errmsg(db);
+    if (code) *code = sqlite3_extended_errcode(db);
     sqlite3_free(message);
     return false;
 }
@@ -29,6 +38,27 @@ bool isDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+std::string textAt(sqlite3_stmt* st, int column) {
+    const unsigned char* text = sqlite3_column_text(st, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(st, column)))
+                : std::string();
+}
+
+// A path as an SQLite URI: the characters that end or escape a URI path are encoded.
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const std::string& folder) {
@@ -36,15 +66,29 @@ SettingsStore::SettingsStore(const std::string& folder) {
     if (!_path.empty() && _path.back() != '/') _path += '/';
     _path += kFileName;
     const bool existed = exists(_path);
-    std::string error;
-    if (open(error)) return;
-    if (!existed) {
-        // Nothing to set aside: the folder itself is unusable.
-        log("UserDefault: cannot create the settings store %s (%s); settings stay in memory only", _path.c_str(),
-            error.c_str());
+    Found found = open(kOpenBusyMillis);
+    if (found.outcome == Opened::Ok) {
+        adopt(found);
         return;
     }
-    recover(error);
+    if (found.outcome == Opened::Damaged) {
+        std::string error;
+        int code = SQLITE_OK;
+        if (replaceDamaged(found.why, found.complete ? std::move(found.rows) : Rows{}) && !writeDirty(error, code))
+            reportFailure(error);
+        return;
+    }
+    // Not damage: the file stays as it is and is tried again at each flush.
+    if (!existed) {
+        log("UserDefault: cannot create the settings store %s (%s); settings stay in memory only, retried at each "
+            "flush",
+            _path.c_str(), found.why.c_str());
+        return;
+    }
+    if (found.complete || readOnly(found.rows)) _values = std::move(found.rows);
+    log("UserDefault: cannot open the settings store %s for writing (%s); %zu stored values read, changes stay in "
+        "memory and the file is tried again at each flush",
+        _path.c_str(), found.why.c_str(), _values.size());
 }
 
 SettingsStore::~SettingsStore() { close(); }
@@ -56,115 +100,198 @@ void SettingsStore::close() {
     _db = nullptr;
 }
 
-bool SettingsStore::open(std::string& error) {
-    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        error = _db ? sqlite3_errmsg(_db) : "out of memory";
+SettingsStore::Found SettingsStore::open(int busyMillis) {
+    Found found;
+    const int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        found.why = _db ? sqlite3_errmsg(_db) : "out of memory";
+        found.outcome = isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
         close();
-        return false;
+        return found;
     }
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_timeout(_db, busyMillis);
     // Checked and read before anything is written, so a damaged file is set
-    // aside exactly as it was found. WAL with NORMAL sync: a commit is in the
-    // journal when it returns, so it survives a kill of the process; after a
-    // power cut the file is still consistent but the last commits may be
-    // missing. A full sync per flush would cost a disk round trip on every
-    // single write the game makes.
-    const bool ok = load(error) && execute(_db, "PRAGMA journal_mode=WAL", error) &&
-                    execute(_db, "PRAGMA synchronous=NORMAL", error) &&
-                    execute(_db,
-                            "CREATE TABLE IF NOT EXISTS settings ("
-                            "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                            error);
-    if (!ok) {
+    // aside exactly as it was found.
+    found.outcome = load(found);
+    int code = SQLITE_OK;
+    if (found.outcome == Opened::Ok && !prepareForWrites(found.why, code))
+        found.outcome = isDamage(code) ? Opened::Damaged : Opened::Unavailable;
+    if (found.outcome != Opened::Ok)
         close();
-        return false;
+    else
+        sqlite3_busy_timeout(_db, kRetryBusyMillis);
+    return found;
+}
+
+SettingsStore::Opened SettingsStore::load(Found& found) {
+    const auto failed = [&](sqlite3_stmt* st) {
+        found.why = sqlite3_errmsg(_db);
+        const int code = sqlite3_extended_errcode(_db);
+        sqlite3_finalize(st);
+        return isDamage(code) ? Opened::Damaged : Opened::Unavailable;
+    };
+
+    // The full check reads every page and checks the key order, so damage
+    // anywhere is found now rather than at some later write; with keys out of
+    // order a write could add a second row that a later load takes instead.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &st, nullptr) != SQLITE_OK) return failed(st);
+    if (sqlite3_step(st) != SQLITE_ROW) return failed(st);
+    const std::string verdict = textAt(st, 0);
+    sqlite3_finalize(st);
+    bool damaged = verdict != "ok";
+    if (damaged) found.why = "integrity check: " + verdict;
+
+    // The table must have the columns written below and the key as its one primary key.
+    bool hasKey = false, hasKind = false, hasValue = false, foreign = false;
+    _hasSeq = false;
+    if (sqlite3_prepare_v2(_db, "PRAGMA table_info(settings)", -1, &st, nullptr) != SQLITE_OK) return failed(st);
+    int columns = 0, rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++columns;
+        const std::string name = textAt(st, 1);
+        const bool primary = sqlite3_column_int(st, 5) != 0;
+        if (name == "key" && primary)
+            hasKey = true;
+        else if (name == "kind" && !primary)
+            hasKind = true;
+        else if (name == "value" && !primary)
+            hasValue = true;
+        else if (name == "seq" && !primary)
+            _hasSeq = true;
+        else
+            foreign = true;
     }
-    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1, &_upsert,
-                           nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(_db);
-        close();
+    if (rc != SQLITE_DONE) return failed(st);
+    sqlite3_finalize(st);
+    if (columns == 0) {
+        // A new file has no tables yet; a file with tables but not ours is not a settings store.
+        if (sqlite3_prepare_v2(_db, "SELECT 1 FROM sqlite_master", -1, &st, nullptr) != SQLITE_OK) return failed(st);
+        rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failed(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_ROW) {
+            found.why = "no settings table";
+            return Opened::Damaged;
+        }
+        found.complete = true;
+        return damaged ? Opened::Damaged : Opened::Ok;
+    }
+    if (foreign || !hasKey || !hasKind || !hasValue) {
+        found.why = "settings table of the wrong shape";
+        return Opened::Damaged;
+    }
+
+    // Read in key order; a key found twice (only a damaged file holds one) is
+    // read again in write order, so the newest of its rows is the one kept.
+    const auto readRows = [&](const char* sql, int& duplicates) {
+        Rows rows;
+        int skipped = 0, seen = 0;
+        int64_t maxSeq = 0;
+        // Sized once for every row, so the table is not rehashed as it grows.
+        if (sqlite3_prepare_v2(_db, "SELECT COUNT(*) FROM settings", -1, &st, nullptr) != SQLITE_OK) return failed(st);
+        if ((rc = sqlite3_step(st)) != SQLITE_ROW) return failed(st);
+        rows.reserve(static_cast<size_t>(std::max<int64_t>(0, sqlite3_column_int64(st, 0))));
+        sqlite3_finalize(st);
+        if (sqlite3_prepare_v2(_db, sql, -1, &st, nullptr) != SQLITE_OK) return failed(st);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(st, 0);
+            const int kind = sqlite3_column_int(st, 1);
+            const int type = sqlite3_column_type(st, 2);
+            const bool textKind = kind == static_cast<int>(Kind::String);
+            if (!key || kind < 1 || kind > 5 || type != (textKind ? SQLITE_TEXT : SQLITE_INTEGER)) {
+                ++skipped;
+                continue;
+            }
+            ++seen;
+            maxSeq = std::max<int64_t>(maxSeq, sqlite3_column_int64(st, 3));
+            Entry& entry = rows[reinterpret_cast<const char*>(key)];
+            entry.kind = static_cast<Kind>(kind);
+            if (textKind)
+                entry.text = textAt(st, 2);
+            else
+                entry.bits = sqlite3_column_int64(st, 2);
+        }
+        if (rc != SQLITE_DONE) return failed(st);
+        sqlite3_finalize(st);
+        if (skipped > 0) log("UserDefault: skipped %d unreadable rows in %s", skipped, _path.c_str());
+        duplicates = seen - static_cast<int>(rows.size());
+        found.rows = std::move(rows);
+        _nextSeq = maxSeq < std::numeric_limits<int64_t>::max() ? maxSeq + 1 : maxSeq;
+        return Opened::Ok;
+    };
+    int duplicates = 0;
+    Opened read = readRows(_hasSeq ? "SELECT key, kind, value, seq FROM settings"
+                                   : "SELECT key, kind, value, NULL FROM settings",
+                           duplicates);
+    if (read == Opened::Ok && duplicates > 0 && _hasSeq)
+        read = readRows("SELECT key, kind, value, seq FROM settings ORDER BY seq", duplicates);
+    if (read != Opened::Ok) return read;
+    found.complete = true;
+    if (duplicates > 0) {
+        log("UserDefault: %d keys are stored twice in %s; the newest write of each is kept", duplicates,
+            _path.c_str());
+        if (!damaged) found.why = "keys stored twice";
+        damaged = true;
+    }
+    return damaged ? Opened::Damaged : Opened::Ok;
+}
+
+bool SettingsStore::prepareForWrites(std::string& why, int& code) {
+    // WAL with NORMAL sync: a commit is in the journal when it returns, so it
+    // survives a kill of the process; after a power cut the file is still
+    // consistent but the last commits may be missing. A full sync per flush
+    // would cost a disk round trip on every single write the game makes.
+    if (!execute(_db, "PRAGMA journal_mode=WAL", why, &code) ||
+        !execute(_db, "PRAGMA synchronous=NORMAL", why, &code) ||
+        !execute(_db,
+                 "CREATE TABLE IF NOT EXISTS settings ("
+                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, seq INTEGER) WITHOUT ROWID",
+                 why, &code))
+        return false;
+    // A table made before rows carried their write order gets the column; its old rows read as oldest.
+    sqlite3_stmt* st = nullptr;
+    bool hasSeq = false;
+    if (sqlite3_prepare_v2(_db, "SELECT 1 FROM pragma_table_info('settings') WHERE name = 'seq'", -1, &st,
+                           nullptr) == SQLITE_OK)
+        hasSeq = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    if (!hasSeq && !execute(_db, "ALTER TABLE settings ADD COLUMN seq INTEGER", why, &code)) return false;
+    if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value, seq) VALUES (?1, ?2, ?3, ?4)", -1,
+                           &_upsert, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(_db);
+        code = sqlite3_extended_errcode(_db);
         return false;
     }
     return true;
 }
 
-bool SettingsStore::load(std::string& error) {
-    // A full check reads every page, so damage anywhere is found now rather
-    // than at some later write.
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(_db);
-        return false;
-    }
-    std::string verdict;
-    if (sqlite3_step(check) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(check, 0);
-        verdict = text ? reinterpret_cast<const char*>(text) : "";
-    } else {
-        verdict = sqlite3_errmsg(_db);
-    }
-    sqlite3_finalize(check);
-    if (verdict != "ok") {
-        error = "integrity check: " + verdict;
-        return false;
-    }
-
-    // A new file has no tables yet; a file with tables but not ours is not a settings store.
-    sqlite3_stmt* tables = nullptr;
-    int ours = 0, others = 0;
-    if (sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &tables, nullptr) !=
-        SQLITE_OK) {
-        error = sqlite3_errmsg(_db);
-        return false;
-    }
-    while (sqlite3_step(tables) == SQLITE_ROW) {
-        const unsigned char* name = sqlite3_column_text(tables, 0);
-        (name && std::string(reinterpret_cast<const char*>(name)) == "settings" ? ours : others)++;
-    }
-    sqlite3_finalize(tables);
-    if (ours == 0) {
-        if (others == 0) return true;
-        error = "no settings table";
-        return false;
-    }
-
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(_db, "SELECT key, kind, value FROM settings", -1, &select, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(_db);
-        return false;
-    }
-    std::unordered_map<std::string, Entry> values;
-    int skipped = 0;
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(select, 0);
-        const int kind = sqlite3_column_int(select, 1);
-        const int type = sqlite3_column_type(select, 2);
-        Entry entry;
-        entry.kind = static_cast<Kind>(kind);
-        const bool textKind = kind == static_cast<int>(Kind::String);
-        if (!key || kind < 1 || kind > 5 || type != (textKind ? SQLITE_TEXT : SQLITE_INTEGER)) {
-            ++skipped;
-            continue;
+bool SettingsStore::readOnly(Rows& rows) {
+    // A plain read-only open first; a folder where even the journal's index
+    // cannot be made still lets the file itself be read as it stands.
+    const std::string immutable = fileUri(_path) + "?immutable=1";
+    const struct {
+        const char* name;
+        int flags;
+    } attempts[] = {{_path.c_str(), SQLITE_OPEN_READONLY}, {immutable.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+    for (const auto& attempt : attempts) {
+        if (sqlite3_open_v2(attempt.name, &_db, attempt.flags, nullptr) == SQLITE_OK) {
+            Found found;
+            load(found);
+            if (found.complete) {
+                rows = std::move(found.rows);
+                close();
+                return true;
+            }
         }
-        if (textKind) {
-            const unsigned char* text = sqlite3_column_text(select, 2);
-            entry.text.assign(reinterpret_cast<const char*>(text),
-                              static_cast<size_t>(sqlite3_column_bytes(select, 2)));
-        } else {
-            entry.bits = sqlite3_column_int64(select, 2);
-        }
-        values[reinterpret_cast<const char*>(key)] = std::move(entry);
+        close();
     }
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(_db);
-        sqlite3_finalize(select);
-        return false;
-    }
-    sqlite3_finalize(select);
-    if (skipped > 0) log("UserDefault: skipped %d unreadable rows in %s", skipped, _path.c_str());
-    _values = std::move(values);
-    return true;
+    return false;
+}
+
+void SettingsStore::adopt(Found& found) {
+    for (const std::string& key : _dirty) found.rows[key] = _values[key];
+    _values = std::move(found.rows);
 }
 
 std::string SettingsStore::setAside() {
@@ -181,16 +308,50 @@ std::string SettingsStore::setAside() {
     return aside;
 }
 
-void SettingsStore::recover(const std::string& why) {
+bool SettingsStore::replaceDamaged(const std::string& why, Rows keep) {
     close();
     const std::string aside = setAside();
-    log("UserDefault: settings store %s is damaged or unreadable (%s); kept as %s, starting with an empty store",
-        _path.c_str(), why.c_str(), aside.c_str());
-    std::string error;
-    if (!open(error)) {
-        log("UserDefault: cannot create the settings store %s (%s); settings stay in memory only", _path.c_str(),
-            error.c_str());
+    for (const std::string& key : _dirty) keep[key] = _values[key];
+    _values = std::move(keep);
+    for (const auto& entry : _values) _dirty.insert(entry.first);
+    Found fresh = open(kOpenBusyMillis);
+    if (fresh.outcome != Opened::Ok || !fresh.rows.empty()) {
+        close();
+        log("UserDefault: settings store %s is damaged (%s); kept as %s, but no new store can be made there (%s); "
+            "settings stay in memory only",
+            _path.c_str(), why.c_str(), aside.c_str(), fresh.why.c_str());
+        return false;
     }
+    if (_values.empty())
+        log("UserDefault: settings store %s is damaged (%s); kept as %s, starting with an empty store", _path.c_str(),
+            why.c_str(), aside.c_str());
+    else
+        log("UserDefault: settings store %s is damaged (%s); kept as %s, its %zu readable values go into a new store",
+            _path.c_str(), why.c_str(), aside.c_str(), _values.size());
+    return true;
+}
+
+bool SettingsStore::reopen(std::string& why) {
+    Found found = open(kRetryBusyMillis);
+    why = found.why;
+    if (found.outcome == Opened::Ok) {
+        adopt(found);
+        return true;
+    }
+    if (found.outcome == Opened::Damaged) return replaceDamaged(found.why, found.complete ? std::move(found.rows) : Rows{});
+    return false;
+}
+
+bool SettingsStore::fileHasMoved() {
+    int moved = 0;
+    return sqlite3_file_control(_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+void SettingsStore::reportFailure(const std::string& what) {
+    if (!_failing)
+        log("UserDefault: flush to %s failed (%s); %zu changes kept in memory only, retrying at each flush",
+            _path.c_str(), what.c_str(), _dirty.size());
+    _failing = true;
 }
 
 const SettingsStore::Entry* SettingsStore::find(const std::string& key) const {
@@ -207,10 +368,8 @@ void SettingsStore::put(const std::string& key, Entry entry) {
 
 bool SettingsStore::writeDirty(std::string& error, int& code) {
     code = SQLITE_OK;
-    if (!execute(_db, "BEGIN IMMEDIATE", error)) {
-        code = sqlite3_extended_errcode(_db);
-        return false;
-    }
+    if (_dirty.empty()) return true;
+    if (!execute(_db, "BEGIN IMMEDIATE", error, &code)) return false;
     for (const std::string& key : _dirty) {
         const Entry& entry = _values[key];
         sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -219,6 +378,7 @@ bool SettingsStore::writeDirty(std::string& error, int& code) {
             sqlite3_bind_text(_upsert, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
         else
             sqlite3_bind_int64(_upsert, 3, entry.bits);
+        sqlite3_bind_int64(_upsert, 4, _nextSeq);
         const int rc = sqlite3_step(_upsert);
         sqlite3_reset(_upsert);
         sqlite3_clear_bindings(_upsert);
@@ -230,39 +390,49 @@ bool SettingsStore::writeDirty(std::string& error, int& code) {
             return false;
         }
     }
-    if (!execute(_db, "COMMIT", error)) {
-        code = sqlite3_extended_errcode(_db);
+    if (!execute(_db, "COMMIT", error, &code)) {
         std::string ignored;
         execute(_db, "ROLLBACK", ignored);
         return false;
     }
+    // One number per transaction: the rows of a commit are equally new.
+    if (_nextSeq < std::numeric_limits<int64_t>::max()) ++_nextSeq;
     _dirty.clear();
     return true;
 }
 
 bool SettingsStore::commit() {
     if (_dirty.empty()) return true;
-    if (!_db) {
-        if (!_reportedMemoryOnly) log("UserDefault: no settings file; changes are kept in memory only");
-        _reportedMemoryOnly = true;
-        return false;
-    }
     std::string error;
     int code = SQLITE_OK;
-    if (writeDirty(error, code)) return true;
-    if (!isDamage(code)) {
-        log("UserDefault: flush to %s failed (%s); will retry at the next flush", _path.c_str(), error.c_str());
+    if (_db && fileHasMoved()) {
+        // Another file stands at the path now (or none): everything held goes there.
+        log("UserDefault: settings store %s was replaced or removed while open; writing all %zu values held",
+            _path.c_str(), _values.size());
+        for (const auto& entry : _values) _dirty.insert(entry.first);
+        close();
+        // The journal left at the path belongs to the file that went away (SQLite
+        // does not fold it into a moved file); read with the new one it would
+        // lay the old pages over it. Everything it held is in memory.
+        for (const char* suffix : {"-wal", "-shm"}) ::unlink((_path + suffix).c_str());
+    }
+    if (!_db && !reopen(error)) {
+        reportFailure(_db || !error.empty() ? error : "no settings file");
         return false;
     }
-    // The file went bad under us: keep it aside and write everything we hold into a fresh one.
-    std::unordered_map<std::string, Entry> held = std::move(_values);
-    recover(error);
-    _values = std::move(held);
-    if (!_db) return false;
-    for (const auto& entry : _values) _dirty.insert(entry.first);
-    if (writeDirty(error, code)) return true;
-    log("UserDefault: flush to %s failed (%s); will retry at the next flush", _path.c_str(), error.c_str());
-    return false;
+    bool ok = _db && writeDirty(error, code);
+    if (!ok && _db && isDamage(code)) {
+        // The file went bad under us: keep it aside and write everything held into a fresh one.
+        Rows held = _values;
+        ok = replaceDamaged(error, std::move(held)) && writeDirty(error, code);
+    }
+    if (!ok) {
+        reportFailure(error.empty() ? "no settings file" : error);
+        return false;
+    }
+    if (_failing) log("UserDefault: flush to %s landed again", _path.c_str());
+    _failing = false;
+    return true;
 }
 
 }  // namespace engine

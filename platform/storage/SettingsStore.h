@@ -1,6 +1,13 @@
 // The SQLite side of the stored settings: one table of keys with typed values,
 // loaded whole at open and written back key by key. UserDefault owns one and
 // does the typing, batching and counting on top.
+//
+// Only damage sets the file aside: a file SQLite calls corrupt or not a
+// database, one that fails the full integrity check, or one whose settings
+// table is missing or of the wrong shape. A file that is locked, on a full disk
+// or in a folder that cannot be written is never touched: its values are read
+// where SQLite can read them, changes stay in memory and every commit tries
+// the file again.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +37,7 @@ public:
 
     static constexpr const char* kFileName = "settings.db";
 
-    // Opens (or creates) folder/settings.db. A damaged file is set aside and
-    // replaced; when no file can be used at all the store lives in memory only.
+    // Opens (or creates) folder/settings.db.
     explicit SettingsStore(const std::string& folder);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -40,28 +46,51 @@ public:
     const Entry* find(const std::string& key) const;
     // Marks the key changed unless it already holds the same entry.
     void put(const std::string& key, Entry entry);
-    // Writes every changed key in one transaction; false (logged) on failure,
-    // in which case the keys stay marked and the next commit retries them.
+    // Writes every changed key in one transaction and answers whether they all
+    // reached the file. On failure (logged once until a commit lands again) the
+    // keys stay marked and the next commit retries them.
     bool commit();
     bool hasChanges() const { return !_dirty.empty(); }
     size_t size() const { return _values.size(); }
     const std::string& path() const { return _path; }
 
 private:
-    bool open(std::string& error);
+    using Rows = std::unordered_map<std::string, Entry>;
+    enum class Opened { Ok, Damaged, Unavailable };
+    // What open() found; `rows` holds whatever could be read.
+    struct Found {
+        Opened outcome = Opened::Unavailable;
+        Rows rows;
+        bool complete = false;  // every row of the table was read
+        std::string why;
+    };
+
+    Found open(int busyMillis);
     void close();
-    bool load(std::string& error);
+    Opened load(Found& found);
+    bool prepareForWrites(std::string& why, int& code);
+    bool readOnly(Rows& rows);
+    // Takes over the rows open() read, with the changes not yet written laid over them.
+    void adopt(Found& found);
     bool writeDirty(std::string& error, int& code);
     // Renames the file and its journal aside; returns the new name of the file.
     std::string setAside();
-    void recover(const std::string& why);
+    // Sets the damaged file aside and writes `keep` into a fresh one.
+    bool replaceDamaged(const std::string& why, Rows keep);
+    bool reopen(std::string& why);
+    bool fileHasMoved();
+    void reportFailure(const std::string& what);
 
     std::string _path;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
-    std::unordered_map<std::string, Entry> _values;
+    Rows _values;
     std::unordered_set<std::string> _dirty;
-    bool _reportedMemoryOnly = false;
+    // Write order, stored with each row so a key found twice in a damaged file
+    // resolves to its newest write.
+    int64_t _nextSeq = 1;
+    bool _hasSeq = false;
+    bool _failing = false;
 };
 
 }  // namespace engine

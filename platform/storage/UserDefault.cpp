@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,12 @@ double entryDouble(const Entry& e) {
 
 int entryInt(const Entry& e) {
     if (e.kind == Kind::Int || e.kind == Kind::Bool) return static_cast<int>(e.bits);
-    if (e.kind == Kind::String) return static_cast<int>(std::strtol(e.text.c_str(), nullptr, 10));
+    if (e.kind == Kind::String) {
+        // A number beyond the int range reads as 0, as an out-of-range real does, not wrapped.
+        errno = 0;
+        const long long n = std::strtoll(e.text.c_str(), nullptr, 10);
+        return errno == ERANGE || n < INT_MIN || n > INT_MAX ? 0 : static_cast<int>(n);
+    }
     const double d = entryDouble(e);
     // Truncates like a C cast, but NaN and out-of-range reals read as 0 instead of undefined behaviour.
     if (!(d > -2147483649.0 && d < 2147483648.0)) return 0;
@@ -216,14 +222,17 @@ void UserDefault::setFloatForKey(const std::string& key, float v) { setFloatForK
 void UserDefault::setDoubleForKey(const std::string& key, double v) { setDoubleForKey(key.c_str(), v); }
 void UserDefault::setStringForKey(const std::string& key, const std::string& v) { setStringForKey(key.c_str(), v); }
 
-void UserDefault::commitChanges() {
-    if (_store->hasChanges() && _store->commit()) ++_commitCount;
+bool UserDefault::commitChanges() {
+    if (!_store->hasChanges()) return true;
+    if (!_store->commit()) return false;
+    ++_commitCount;
+    return true;
 }
 
-void UserDefault::flush() {
+bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(_mutex);
     ++_flushCount;
-    if (_batchDepth == 0) commitChanges();
+    return _batchDepth > 0 || commitChanges();
 }
 
 void UserDefault::beginBatch() {

@@ -3,9 +3,12 @@
 // store and screen of the game reads and writes its keys here.
 //
 // Sets stay in memory until flush(); a flush commits every key changed since
-// the last one in one transaction. Once flush() returns the values survive a
-// kill of the process. A store file that cannot be opened or read is renamed
-// aside ("settings.db.damaged-N"), logged, and replaced by an empty store.
+// the last one in one transaction. Once flush() returns true the values survive
+// a kill of the process; when it returns false (a locked file, a full disk) the
+// changes stay in memory and every later flush tries them again. A damaged
+// store file is renamed aside ("settings.db.damaged-N"), logged, and replaced
+// by a new one holding what could still be read from it; a file that merely
+// cannot be written now is never set aside.
 // Engine thread use; calls are serialised, so another thread is safe too.
 #pragma once
 
@@ -51,8 +54,10 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Commits the changed keys (inside a Batch: only marks the store).
-    void flush();
+    // Commits the changed keys; false (logged once until a flush lands again)
+    // when they could not reach the file. Inside a Batch it only marks the
+    // store and answers true: the end of the batch commits.
+    bool flush();
 
     // A scope whose changes reach the file together or not at all: flushes
     // inside it only mark the store, and the end of the outermost scope commits
@@ -90,7 +95,7 @@ private:
     explicit UserDefault(const std::string& folder);
     ~UserDefault();
 
-    void commitChanges();
+    bool commitChanges();
     void beginBatch();
     void endBatch();
 

@@ -148,7 +148,7 @@ TEST_F(FreeCurrencyLayerTest, ASkippedVideoGivesNothingButResumesTheMusic) {
     EXPECT_EQ(effectsPlayed("sounds/got.mp3"), 1u);
 }
 
-TEST_F(FreeCurrencyLayerTest, ARewardedVideoCountsAtOnceAndTheRewardPopupGrants) {
+TEST_F(FreeCurrencyLayerTest, ARewardedVideoCountsAndTheRewardPopupGrantsAsItShows) {
     const struct {
         CurrencyType kind;
         const char* key;
@@ -169,10 +169,11 @@ TEST_F(FreeCurrencyLayerTest, ARewardedVideoCountsAtOnceAndTheRewardPopupGrants)
         }
         CongratulationLayer* reward = rewardIn(popup);
         ASSERT_NE(reward, nullptr);
-        reward->close();
         EXPECT_EQ(Diamond::getInstance()->getDiamond(), c.diamonds);
         EXPECT_EQ(Gold::getInstance()->getGold(), c.gold);
         EXPECT_EQ(Energy::getInstance()->getEnergyValue(), c.energy);
+        reward->close();
+        EXPECT_EQ(Diamond::getInstance()->getDiamond(), c.diamonds) << "closing grants nothing more";
         popup->close();
         step(30);
     }

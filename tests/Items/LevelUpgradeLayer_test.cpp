@@ -1,6 +1,10 @@
 // The level-up popup: old and new level and caps, the stored cap, the
-// celebration skeleton, and the reward popup that a tap opens.
+// celebration skeleton, and the reward popup that a tap opens (granting as
+// it shows).
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 #include "Items/Energy.h"
 #include "Items/LevelManager.h"
@@ -85,23 +89,28 @@ TEST_F(LevelUpgradeLayerTest, ATapBeforeInEndsHidesItAndOpensTheRewardWithAVideo
     EXPECT_EQ(popup->getParent(), scene) << "stays, hidden, until the reward closes";
     CongratulationLayer* shown = reward();
     ASSERT_NE(shown, nullptr);
-    EXPECT_NE(shown->findByName("txt_energy"), nullptr);
+    EXPECT_EQ(shown->getDisplayMap(), (std::map<std::string, int>{{"power", 20}}));
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80) << "granted as the reward shows";
     EXPECT_NE(shown->findByName("btn_video"), nullptr);
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(LevelUpgradeLayerTest, ClosingTheRewardAddsTwentyEvenAboveTheCapThenCloses) {
+TEST_F(LevelUpgradeLayerTest, TheRewardAddsTwentyEvenAboveTheCapAsItShowsAndClosingEndsBoth) {
     Energy::getInstance()->updateEnergy(30, true);  // 90, above the cap of 64
     LevelUpgradeLayer* popup = show();
     engine::RefPtr<LevelUpgradeLayer> held(popup);
+    const int commits = engine::UserDefault::getInstance()->commitCount();
     popup->close();
     popup->close();  // a second tap gives no second reward
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110);
+    EXPECT_EQ(engine::UserDefault::getInstance()->commitCount(), commits + 1) << "the reward in one commit";
     ASSERT_NE(reward(), nullptr);
     reward()->close();
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110);
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110) << "closing grants nothing more";
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(popup->getParent(), nullptr);
-    EXPECT_EQ(reward(), nullptr);
+    step(60);
+    EXPECT_EQ(reward(), nullptr) << "gone after its out clip";
 }
 
 TEST_F(LevelUpgradeLayerTest, AnEmptyCloseFunctionStillRemovesThePopup) {
@@ -140,9 +149,9 @@ TEST_F(LevelUpgradeLayerTest, WithoutItsLayoutFileTheCapIsStoredAndTheRewardStil
     EXPECT_EQ(popup->getRootNode(), nullptr);
     EXPECT_EQ(Energy::getInstance()->getEnergyLimitValue(), 64);
     popup->close();
-    ASSERT_NE(reward(), nullptr);
-    reward()->close();
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
+    EXPECT_EQ(reward(), nullptr) << "its layout is missing too";
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80) << "the reward is granted all the same";
+    EXPECT_EQ(closes, 1);
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 

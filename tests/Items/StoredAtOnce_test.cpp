@@ -2,7 +2,8 @@
 // file in one commit, so a kill of the process leaves all of it or none. The
 // file is read through a connection of its own: by the currency notices posted
 // during the action (which must still find the file as it was) and after the
-// action (which must find every change).
+// action (which must find every change). On a full disk the action's commit
+// fails as a whole, is logged once, and lands with the next flush that can.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,12 +14,18 @@
 
 #include "Items/CurrencyExchange.h"
 #include "Items/Energy.h"
+#include "Items/FreeCurrencyLayer.h"
 #include "Items/ItemTablesFixture.h"
 #include "Items/LevelManager.h"
 #include "Popups/CongratulationLayer.h"
+#include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Director.h"
 #include "platform/events/NotificationCenter.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
+#include "platform/core/Log.h"
+#include "support/DiskFull.h"
 #include "support/SettingsOnDisk.h"
 
 namespace {
@@ -76,11 +83,9 @@ const std::vector<ActionCase> kCases = {
      {},
      [](engine::Node*) { PropManager::getInstance()->updatePropCount(101001, 1); },
      {{"101001", "1"}, {"key_cloth_kind", "1"}, {"key_achievement_get_article", "1"}}},
-    {"closing a reward popup",
+    {"showing a reward popup (its layout missing here: the grant stands)",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
-     [](engine::Node* stage) {
-         CongratulationLayer::showInNode(stage, {101001}, 5, 7, 0, 0, 3, 0, 0, nullptr)->close();
-     },
+     [](engine::Node* stage) { CongratulationLayer::showInNode(stage, {101001}, 5, 7, 0, 0, 3, 0, 0, nullptr); },
      {{"101001", "1"},
       {"key_cloth_kind", "1"},
       {"key_achievement_get_article", "1"},
@@ -90,6 +95,14 @@ const std::vector<ActionCase> kCases = {
       {"key_energy_settled_time", kStartOfSettledPeriod},
       {"key_start_count_down", "0"},
       {"key_start_count_down_time", "0"}}},
+    {"a watched free-gold video: the used-up count and the gold",
+     {},
+     [](engine::Node* stage) {
+         FreeCurrencyLayer* popup = FreeCurrencyLayer::create(kCurrencyGold, nullptr);
+         stage->addChild(popup);
+         popup->onAdsRewarded(kAdsTypeRewardVideo, "main", 1, false);
+     },
+     {{"key_free_gold_time", "1"}, {"KEY_GOLD", "1600"}}},
     {"a spend that starts regeneration",
      {{"KEY_ENERGY", 60}, {"KEY_ENERGY_LIMIT", 60}},
      [](engine::Node*) { Energy::getInstance()->updateEnergy(-5, false); },
@@ -124,6 +137,12 @@ protected:
         LevelManager::getInstance()->loadData();
         files->setResourceRoot(items);
     }
+    void TearDown() override {
+        // Screens leave the stage while the ads facade and the director live.
+        if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->removeAllChildren();
+        RXAdsManager::destroyInstanceForTesting();
+        ItemTablesTest::TearDown();
+    }
 };
 
 TEST_P(StoredAtOnceTest, TheActionReachesTheFileInOneCommit) {
@@ -145,6 +164,31 @@ TEST_P(StoredAtOnceTest, TheActionReachesTheFileInOneCommit) {
     for (const auto& [name, rows] : notices.seen) EXPECT_EQ(rows, before) << "the file at " << name;
     EXPECT_EQ(settings->commitCount(), commits + 1);
     EXPECT_EQ(rowsOnDisk(), after);
+}
+
+TEST_P(StoredAtOnceTest, OnAFullDiskTheActionIsKeptAndLandsWithTheNextFlush) {
+    const ActionCase& c = GetParam();
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->seedForTesting(c.seed);
+    const Rows before = rowsOnDisk();
+    Rows after = before;
+    for (const auto& [key, value] : c.changed) after[key] = value;
+    engine::Node* stage = stageNode();
+
+    engine::LogCapture capture;
+    {
+        testsupport::DiskFull disk(tempDir() + "settings");
+        c.action(stage);
+        EXPECT_FALSE(settings->flush());
+        EXPECT_EQ(capture.count("flush to"), 1u);
+    }
+    EXPECT_EQ(rowsOnDisk(), before) << "nothing of the action reached the file";
+    for (const auto& [key, value] : c.changed)
+        EXPECT_EQ(std::to_string(settings->getIntegerForKey(key.c_str())), value) << key << ", read meanwhile";
+
+    EXPECT_TRUE(settings->flush());
+    EXPECT_EQ(rowsOnDisk(), after);
+    EXPECT_FALSE(capture.contains("damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerActions, StoredAtOnceTest, ::testing::ValuesIn(kCases));

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,6 +196,42 @@ TEST_F(CSVParseTest, FileWithoutFinalLineEndKeepsItsLastCell) {
     CSVParse* parser = load("mixed_ends.csv");
     ASSERT_NE(parser, nullptr);
     EXPECT_STREQ(parser->getDatas(3, "content"), "ghi");
+}
+
+// The last cell of a file without a final line end, in each form a cell
+// takes, at sizes around the buffer's growth steps: it ends inside the
+// parser's own bytes, never at whatever follows them.
+TEST_F(CSVParseTest, LastCellWithoutLineEndEndsInsideTheTable) {
+    const std::string folder = scratch();
+    const struct {
+        const char* tail;
+        const char* lastCell;
+    } forms[] = {{"7,xyz", "xyz"}, {"7,\"x,y\"", "x,y"}, {"7,\"open", ""}, {"7,", ""}};
+    for (const auto& form : forms) {
+        for (size_t pad : {0, 1, 7, 8, 9, 15, 16, 17, 4087, 4095, 4096, 4097}) {
+            const std::string text = "id,content\n" + std::string(pad, '#') + ",p\n" + form.tail;
+            const std::string name = folder + "tail.csv";
+            {
+                std::ofstream out(name, std::ios::binary | std::ios::trunc);
+                out << text;
+            }
+            auto* parser = new CSVParse();
+            ASSERT_TRUE(parser->loadFile(name.c_str(), false));
+            EXPECT_STREQ(parser->getData(2, 1), form.lastCell) << form.tail << " after " << pad;
+            EXPECT_STREQ(parser->getDatas(2, "content"), form.lastCell) << form.tail << " after " << pad;
+            parser->release();
+        }
+    }
+}
+
+// Row getRows() is one past the last record: nothing there, and nothing read beyond the index.
+TEST_F(CSVParseTest, RowJustPastTheLastReadsEmpty) {
+    CSVParse* parser = load("short_rows.csv");
+    ASSERT_NE(parser, nullptr);
+    const unsigned past = parser->getRows();
+    EXPECT_EQ(parser->findColsData(past, "id"), CSVParse::kNoColumn);
+    EXPECT_STREQ(parser->getDatas(past, "id"), "");
+    EXPECT_STREQ(parser->getData(past, 0), "");
 }
 
 // The loader splits in place; it must give the fields the splitter gives,

@@ -78,7 +78,8 @@ TEST(FitHelpers, OffsetsAndCentring) {
         {CFVec2(engine::Vec2(1, 2), false, true), {41, 90.88889f}},
         {CFVec2(0, 500, FIT_CENTER_X), {360, 588.88889f}},
         {CFVec2(5, 5, FIT_OFFSET), {45, 93.88889f}},
-        {CFVec2(5, 5, static_cast<CFFitStrategy>(7)), {5, 5}},
+        {CFVec2(5, 5, FIT_NONE), {5, 5}},
+        {CFVec2(5, 5, static_cast<CFFitStrategy>(3)), {5, 5}},  // unnamed, but within the enum's range
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(c.got.x, c.want.x, 1e-3);

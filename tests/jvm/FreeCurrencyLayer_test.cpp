@@ -219,10 +219,10 @@ TEST_F(FreeCurrencyButtonTest, AGoldVideoPlayedToItsEndOrSkippedThroughTheFacade
         CongratulationLayer* reward = rewardIn(popup);
         EXPECT_EQ(reward != nullptr, c.rewarded);
         if (reward) {
-            EXPECT_EQ(Gold::getInstance()->getGold(), 1000) << "the reward popup grants on closing";
+            EXPECT_EQ(Gold::getInstance()->getGold(), 1600) << "the reward popup grants as it shows";
             videoReady(false);
             reward->close();
-            EXPECT_EQ(Gold::getInstance()->getGold(), 1600);
+            EXPECT_EQ(Gold::getInstance()->getGold(), 1600) << "closing grants nothing more";
             EXPECT_EQ(buttonState(popup), "disabled prepare") << "closing the reward refreshes the button";
             videoReady(true);
         }

@@ -1,6 +1,6 @@
-// The level-up popup's video bonus with the stand-in Java side playing the video: the reward
-// popup's 10 diamonds come at once when the video is watched to its end, never for a skipped one,
-// and the 20 energy still come when the reward popup closes.
+// The level-up popup's video bonus with the stand-in Java side playing the video, for a player past
+// stage 4: the reward popup's 10 diamonds come at once when the video is watched to its end, never
+// for a skipped one, and the 20 energy came when the reward popup showed; closing adds nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "Items/LevelUpgradeLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
 #include "Popups/CongratulationLayer.h"
+#include "Story/StoryManager.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Scene.h"
@@ -24,9 +25,11 @@ namespace {
 class LevelUpgradeVideoTest : public jvmtest::VideoScreenTest {
 protected:
     void SetUp() override {
-        VideoScreenTest::SetUp();
+        jvmtest::VideoScreenTest::SetUp();
         if (HasFatalFailure()) return;
         LevelManager::getInstance()->loadData();
+        StoryManager::getInstance()->resetForTesting();
+        StoryManager::getInstance()->updateChapterCompleteDetail(ChapterCompleteDetail::create(4, 1, 100));
         engine::UserDefault::getInstance()->setIntegerForKey("key_current_level", 5);
         bar = VirtualCurrencyLayer::create(28);
         scene->addChild(bar);
@@ -41,6 +44,10 @@ protected:
         reward = rewardPopup();
         ASSERT_NE(reward, nullptr);
         GXHelper::getInstance()->setPlayVideo(false);
+    }
+    void TearDown() override {
+        jvmtest::VideoScreenTest::TearDown();
+        StoryManager::getInstance()->resetForTesting();
     }
     CongratulationLayer* rewardPopup() const {
         for (engine::Node* child : scene->getChildren())
@@ -64,7 +71,7 @@ TEST_F(LevelUpgradeVideoTest, TheVideoBonusPaysAtOnceOnlyForAWatchedVideoAndClos
     const struct {
         const char* outcome;
         int diamondsAfterVideo;
-        bool offerStays;
+        bool offerComesBack;  // at the facade's next readiness report
     } cases[] = {
         {"watched", 60, false},
         {"skipped", 50, true},
@@ -75,8 +82,8 @@ TEST_F(LevelUpgradeVideoTest, TheVideoBonusPaysAtOnceOnlyForAWatchedVideoAndClos
         ASSERT_FALSE(HasFatalFailure());
         engine::RefPtr<LevelUpgradeLayer> heldPopup(popup);
         engine::RefPtr<CongratulationLayer> heldReward(reward);
-        Diamond::getInstance()->setDiamond(50);
-        Energy::getInstance()->updateEnergy(60 - Energy::getInstance()->getEnergyValue(), true);
+        Diamond::getInstance()->updateDiamond(50 - diamonds());  // the bar hears it
+        const int energy = Energy::getInstance()->getEnergyValue();
         nextVideo(c.outcome);
         ASSERT_NE(videoButton(), nullptr);
         ASSERT_TRUE(tap("btn_video"));
@@ -86,13 +93,16 @@ TEST_F(LevelUpgradeVideoTest, TheVideoBonusPaysAtOnceOnlyForAWatchedVideoAndClos
         EXPECT_EQ(diamonds(), c.diamondsAfterVideo) << "granted with the reward popup still open";
         EXPECT_EQ(diamondsShown(), std::to_string(c.diamondsAfterVideo));
         EXPECT_EQ(reward->getParent(), scene);
-        EXPECT_EQ(videoButton()->isVisible(), c.offerStays);
-        EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60);
+        EXPECT_FALSE(videoButton()->isVisible()) << "hidden after any result";
+        step(60);  // the facade's poll reports a ready video
+        EXPECT_EQ(videoButton()->isVisible(), c.offerComesBack);
+        EXPECT_EQ(Energy::getInstance()->getEnergyValue(), energy);
 
         reward->close();
-        EXPECT_EQ(diamonds(), c.diamondsAfterVideo) << "closing grants no diamonds of its own";
-        EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
+        EXPECT_EQ(diamonds(), c.diamondsAfterVideo) << "closing grants nothing";
+        EXPECT_EQ(Energy::getInstance()->getEnergyValue(), energy);
         EXPECT_EQ(popup->getParent(), nullptr);
+        step(60);  // the reward's out clip
         engine::wallclock::advanceMillis(3000);  // past the bridge's debounce of plays
     }
     EXPECT_EQ(closes, 2);
@@ -104,6 +114,7 @@ TEST_F(LevelUpgradeVideoTest, AfterASkippedVideoTheOfferCanBeWatchedAgainAndPays
     finishVideo();
     ASSERT_EQ(diamonds(), 50);
     engine::wallclock::advanceMillis(3000);
+    step(60);  // the poll shows the offer again
     nextVideo("watched");
     ASSERT_TRUE(tap("btn_video"));
     finishVideo();
@@ -121,6 +132,7 @@ TEST_F(LevelUpgradeVideoTest, WithNoVideoReadyTheBonusStartsNothingAndPaysNothin
     EXPECT_FALSE(GXHelper::getInstance()->getPlayVideo());
     finishVideo();
     EXPECT_EQ(diamonds(), 50);
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80) << "granted as the reward showed";
     reward->close();
     EXPECT_EQ(diamonds(), 50);
     EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);

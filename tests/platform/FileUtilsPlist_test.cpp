@@ -106,7 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "malformed"},
                       BadFile{"NotXml", "\x01\x02garbage\xff\xfe", "malformed"},
                       BadFile{"ArrayRoot", "<plist version=\"1.0\"><array><integer>1</integer></array></plist>",
-                              "does not hold a dictionary"}),
+                              "does not hold a dictionary"},
+                      BadFile{"IntegerOf30Digits",
+                              "<plist><dict><key>a</key><integer>123456789012345678901234567890</integer></dict></plist>",
+                              "beyond 64 bits"},
+                      BadFile{"IntegerJustBelowTheRange",
+                              "<plist><dict><key>a</key><integer> -9223372036854775809 </integer></dict></plist>",
+                              "beyond 64 bits"},
+                      BadFile{"HexOf17Digits",
+                              "<plist><dict><key>a</key><integer>0x10000000000000000</integer></dict></plist>",
+                              "beyond 64 bits"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlistTest, MissingFileGivesAnEmptyDictionary) {
@@ -123,6 +132,71 @@ TEST_F(PlistTest, RewritingKeepsOtherEntries) {
     EXPECT_EQ(files->getValueMapFromFile(path), (ValueMap{{"5", ValueVector{Value(3)}}, {"6", ValueVector{Value(2)}}}));
 }
 
+// Dictionaries and arrays nested n deep under the root dictionary.
+std::string nested(int n, const char* open = "<array>", const char* close = "</array>") {
+    std::string xml = "<plist version=\"1.0\"><dict><key>k</key>";
+    for (int i = 0; i < n; ++i) xml += open;
+    for (int i = 0; i < n; ++i) xml += close;
+    return xml + "</dict></plist>";
+}
+
+TEST_F(PlistTest, NestingIsRefusedBeforeATreeIsBuilt) {
+    // A million deep would overflow the stack inside libplist; it costs one line instead.
+    for (const auto& xml : {nested(1000000), nested(1000000, "<dict><key>a</key>", "</dict>"), nested(65)}) {
+        LogCapture capture;
+        EXPECT_TRUE(FileUtils::valueMapFromXml(xml, "deep").empty());
+        EXPECT_EQ(capture.lines().size(), 1u);
+        EXPECT_TRUE(capture.contains("nested more than")) << xml.size();
+    }
+    // Tags inside comments and texts do not count; the deepest nesting allowed reads whole.
+    std::string deepest = nested(64);
+    deepest.insert(deepest.find("<key>"), "<!-- <array><array> --><key>t</key><string>&lt;array&gt;</string>");
+    const ValueMap map = FileUtils::valueMapFromXml(deepest, "deepest");
+    ASSERT_EQ(map.count("k"), 1u);
+    EXPECT_EQ(map.at("t").asString(), "<array>");
+    int depth = 0;
+    for (const Value* v = &map.at("k"); v->getType() == Value::Type::Vector; ++depth) {
+        if (v->asValueVector().empty()) {
+            ++depth;
+            break;
+        }
+        v = &v->asValueVector()[0];
+    }
+    EXPECT_EQ(depth, 64);
+}
+
+TEST_F(PlistTest, TextsXmlCannotCarryAreRefusedNotWrittenRawOrCut) {
+    ASSERT_TRUE(files->writeValueMapToFile({{"kept", "before"}}, path));
+    const ValueMap refused[] = {
+        {{"outfit", std::string("a\x01b")}},
+        {{"outfit", std::string("before\0after", 12)}},
+        {{"outer", ValueMap{{"inner", ValueVector{Value(std::string("\x1f"))}}}}},
+        {{std::string("key\x02"), "text"}},
+        {{std::string("k\0ey", 4), "text"}},
+    };
+    for (const ValueMap& map : refused) {
+        LogCapture capture;
+        EXPECT_FALSE(files->writeValueMapToFile(map, path));
+        EXPECT_TRUE(capture.contains("not written"));
+        EXPECT_EQ(files->getValueMapFromFile(path), (ValueMap{{"kept", "before"}})) << "the old file stays";
+    }
+    // Tab and line feed are XML text and go through.
+    const ValueMap plain = {{"t", "a\tb\nc"}};
+    ASSERT_TRUE(files->writeValueMapToFile(plain, path));
+    EXPECT_EQ(files->getValueMapFromFile(path), plain);
+}
+
+TEST_F(PlistTest, IntegersAtTheEndsOf64BitsReadExactly) {
+    const ValueMap map = FileUtils::valueMapFromXml(
+        "<plist><dict><key>max</key><integer>9223372036854775807</integer>"
+        "<key>min</key><integer>-9223372036854775808</integer><key>hex</key><integer>0xFFFFFFFFFFFFFFFF</integer>"
+        "</dict></plist>",
+        "edges");
+    EXPECT_EQ(map.at("max").asInt64(), INT64_MAX);
+    EXPECT_EQ(map.at("min").asInt64(), INT64_MIN);
+    EXPECT_EQ(map.at("hex").asInt64(), -1);
+}
+
 // The status form: what each kind of file answers, and that only ok comes with the file's dictionary.
 struct StatusCase {
     const char* name;
@@ -131,13 +205,6 @@ struct StatusCase {
 };
 
 void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
-
-std::string nested(int depth) {
-    std::string xml = "<plist version=\"1.0\"><dict><key>k</key>";
-    for (int i = 0; i < depth; ++i) xml += "<array>";
-    for (int i = 0; i < depth; ++i) xml += "</array>";
-    return xml + "</dict></plist>";
-}
 
 class PlistStatusTest : public PlistTest, public ::testing::WithParamInterface<StatusCase> {};
 

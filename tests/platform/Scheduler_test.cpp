@@ -95,6 +95,32 @@ TEST(Scheduler, SchedulingALiveKeyAgainKeepsTheRunningTimer) {
     EXPECT_EQ(s.timerCount(), 2u);
 }
 
+TEST(Scheduler, SchedulingALiveKeyAgainTakesTheNewInterval) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &target, 1.0f, false, "k");
+    for (int i = 0; i < 30; ++i) s.update(kFrame);
+    s.schedule([&](float) { ++runs; }, &target, 0.25f, false, "k");
+    // Half a second already elapsed: two quarters are due at once, then one per quarter.
+    s.update(kFrame);
+    EXPECT_EQ(runs, 2);
+    for (int i = 0; i < 29; ++i) s.update(kFrame);
+    EXPECT_EQ(runs, 4);
+}
+
+// A delay summed from float frame steps falls a hair short of the float delay
+// (3 x 0.1f < 0.3f in double); it still fires on the frame that reaches it.
+TEST(Scheduler, DelayReachedByRoundedStepsFiresOnItsFrame) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &target, 0, 0, 0.3f, false, "k");
+    s.update(0.1f);
+    s.update(0.1f);
+    EXPECT_EQ(runs, 0);
+    s.update(0.1f);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Scheduler, UnscheduleFromInsideCallbacksIsSafe) {
     Scheduler s;
     int a = 0, b = 0;
@@ -176,6 +202,45 @@ TEST(Scheduler, UpdatesRunBeforeTimersInPriorityOrder) {
     s.scheduleUpdate([&](float) { order.push_back(1); }, &t1, -5, false);
     s.update(kFrame);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Scheduler, UpdatesOfEqualPriorityRunInSchedulingOrder) {
+    Scheduler s;
+    std::vector<int> order;
+    int targets[4];
+    for (int i : {2, 0, 3, 1}) s.scheduleUpdate([&order, i](float) { order.push_back(i); }, &targets[i], 7, false);
+    s.update(kFrame);
+    EXPECT_EQ(order, (std::vector<int>{2, 0, 3, 1}));
+}
+
+// The pause belongs to the target, not to its timers: it outlasts the last of
+// them, however that one ended, and holds the next one scheduled.
+TEST(Scheduler, PauseOutlastsTheTargetsLastTimer) {
+    const std::vector<std::pair<const char*, std::function<void(Scheduler&)>>> endings = {
+        {"unscheduled", [](Scheduler& s) {
+             s.schedule([](float) {}, &target, 0, false, "last");
+             s.pauseTarget(&target);
+             s.unschedule("last", &target);
+         }},
+        {"ran out", [](Scheduler& s) {
+             s.schedule([&s](float) { s.pauseTarget(&target); }, &target, 0, 0, 0, false, "last");
+             s.update(kFrame);
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        Scheduler s;
+        end(s);
+        ASSERT_FALSE(s.isScheduled("last", &target)) << name;
+        EXPECT_TRUE(s.isTargetPaused(&target)) << name;
+        int runs = 0;
+        s.schedule([&](float) { ++runs; }, &target, 0, false, "next");
+        s.update(kFrame);
+        s.update(kFrame);
+        EXPECT_EQ(runs, 0) << name;
+        s.resumeTarget(&target);
+        s.update(kFrame);
+        EXPECT_EQ(runs, 1) << name;
+    }
 }
 
 TEST(Scheduler, CleaningOneTargetLeavesTheOthersInOrder) {

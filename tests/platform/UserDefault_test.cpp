@@ -11,29 +11,15 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "support/SettingsFolderTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public testsupport::SettingsFolderTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tesso-settings-XXXXXX";
-        folder = mkdtemp(pattern);
-        UserDefault::resetForTesting(folder);
-    }
-    void TearDown() override {
-        UserDefault::destroyInstance();
-        fs::remove_all(folder);
-    }
-    // Closes the store and opens it again from the file, as a restart does.
-    UserDefault* restart() {
-        UserDefault::resetForTesting(folder, false);
-        return UserDefault::getInstance();
-    }
-    std::string storeFile() const { return folder + "/settings.db"; }
     // Rows in the file, read with a connection of its own.
     int rowsOnDisk() const {
         sqlite3* db = nullptr;
@@ -48,8 +34,6 @@ protected:
         sqlite3_close(db);
         return rows;
     }
-
-    std::string folder;
 };
 
 template <typename T>
@@ -207,6 +191,54 @@ TEST_F(UserDefaultTest, KeysStoredAsOneKindReadAsAnother) {
     EXPECT_FLOAT_EQ(ud->getFloatForKey("real", 0.0f), 3.75f);
 }
 
+// Reads of another kind, at the edges where a conversion goes wrong: texts
+// that are words, floats printed short, reals at the int range's ends.
+TEST_F(UserDefaultTest, ConversionsAtTheirEdges) {
+    UserDefault* ud = UserDefault::getInstance();
+    const struct {
+        const char* text;
+        bool expected;
+    } bools[] = {{"true", true}, {"false", false}, {"1", true}, {"0", false}, {"", false}, {"yes", false}};
+    for (const auto& c : bools) {
+        ud->setStringForKey("b", c.text);
+        EXPECT_EQ(ud->getBoolForKey("b", !c.expected), c.expected) << '"' << c.text << '"';
+    }
+
+    for (float f : {1.2345678f, 0.1f, 16777216.0f, -3.4028235e38f, 1e-45f}) {
+        ud->setFloatForKey("f", f);
+        EXPECT_EQ(std::strtof(ud->getStringForKey("f").c_str(), nullptr), f) << ud->getStringForKey("f");
+    }
+
+    const double two31 = 2147483648.0;
+    const struct {
+        double real;
+        int expected;
+    } ints[] = {{two31, 0},
+                {two31 - 1, 2147483647},
+                {two31 - 0.5, 2147483647},
+                {-two31, -2147483647 - 1},
+                {-two31 - 0.5, -2147483647 - 1},
+                {-two31 - 1, 0},
+                {-7.9, -7},
+                {std::nan(""), 0},
+                {-std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& c : ints) {
+        ud->setDoubleForKey("d", c.real);
+        EXPECT_EQ(ud->getIntegerForKey("d", 5), c.expected) << c.real;
+        ud->setFloatForKey("d", static_cast<float>(c.real));
+        if (static_cast<double>(static_cast<float>(c.real)) == c.real) {
+            EXPECT_EQ(ud->getIntegerForKey("d", 5), c.expected) << c.real << " as float";
+        }
+    }
+    // Texts out of the int range read as 0 too, not wrapped.
+    for (const char* text : {"2147483648", "-2147483649", "99999999999999999999"}) {
+        ud->setStringForKey("t", text);
+        EXPECT_EQ(ud->getIntegerForKey("t", 5), 0) << text;
+    }
+    ud->setStringForKey("t", "-2147483648");
+    EXPECT_EQ(ud->getIntegerForKey("t", 5), -2147483647 - 1);
+}
+
 TEST_F(UserDefaultTest, NullKeyGivesTheDefaultWithALogLine) {
     LogCapture capture;
     UserDefault* ud = UserDefault::getInstance();
@@ -243,6 +275,16 @@ void replaceTable(const std::string& file) {
     sqlite3_close(db);
 }
 
+// A database of someone else's: tables, but none of ours.
+void foreignDatabase(const std::string& file) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 class UserDefaultDamageTest : public UserDefaultTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
@@ -264,7 +306,7 @@ TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
 
     LogCapture capture;
     ud = restart();
-    EXPECT_EQ(capture.count("is damaged or unreadable"), 1u);
+    EXPECT_EQ(capture.count("is damaged"), 1u);
     EXPECT_EQ(ud->getIntegerForKey("key_5", -1), -1);
 
     std::ifstream aside(storeFile() + ".damaged-1", std::ios::binary);
@@ -280,7 +322,8 @@ TEST_P(UserDefaultDamageTest, DamagedStoreIsKeptAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Kinds, UserDefaultDamageTest,
                          ::testing::Values(Damage{"Garbage", writeGarbage},
                                            Damage{"SmashedPages", overwriteMiddlePages},
-                                           Damage{"ForeignTable", replaceTable}),
+                                           Damage{"ForeignTable", replaceTable},
+                                           Damage{"OtherTablesOnly", foreignDatabase}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDefaultTest, UnusableFolderKeepsSettingsInMemory) {

@@ -1,8 +1,9 @@
 # Plays one runner script (or, without SCRIPT, the built-in walk) and checks how the runner ends.
-#   cmake -DRUNNER=exe [-DSCRIPT=file] -DWRITABLE=dir -DRESOURCES=dir -DEXPECT_EXIT=zero|nonzero
-#         [-DEXPECT=regex] [-DREJECT=regex] [-DFRAME=WxH] [-DEXPECT_PNG=name] [-DNO_JAVA=ON]
-#         [-DSETTINGS=plist] [-DCLOCK=seconds] -P RunScript.cmake
-# The runner runs inside WRITABLE, so relative names in the script land there.
+#   cmake -DRUNNER=exe [-DSCRIPT=file | -DSCRIPT_TEXT=lines] -DWRITABLE=dir -DRESOURCES=dir
+#         -DEXPECT_EXIT=zero|nonzero|<code> [-DEXPECT=regex] [-DREJECT=regex] [-DFRAME=WxH]
+#         [-DEXPECT_PNG=name] [-DNO_JAVA=ON] [-DSETTINGS=plist] [-DCLOCK=seconds] -P RunScript.cmake
+# The runner runs inside WRITABLE, so relative names in the script land there;
+# SCRIPT_TEXT is written there as script.txt and played.
 # EXPECT must match, and REJECT must not, its standard output and error together;
 # EXPECT_PNG names a picture that must be left there with the frame's size.
 # SETTINGS names an XML property list seeded into the stored settings before the launch.
@@ -10,6 +11,10 @@
 file(REMOVE_RECURSE ${WRITABLE})
 file(MAKE_DIRECTORY ${WRITABLE})
 set(args --resources ${RESOURCES} --writable ${WRITABLE})
+if(DEFINED SCRIPT_TEXT)
+  file(WRITE ${WRITABLE}/script.txt "${SCRIPT_TEXT}\n")
+  set(SCRIPT ${WRITABLE}/script.txt)
+endif()
 if(SCRIPT)
   list(APPEND args --script ${SCRIPT})
 endif()
@@ -33,6 +38,9 @@ if(EXPECT_EXIT STREQUAL "zero" AND NOT rc EQUAL 0)
 endif()
 if(EXPECT_EXIT STREQUAL "nonzero" AND (rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$"))
   message(FATAL_ERROR "runner exited with '${rc}', expected a non-zero exit:\n${all}")
+endif()
+if(EXPECT_EXIT MATCHES "^[0-9]+$" AND NOT rc STREQUAL EXPECT_EXIT)
+  message(FATAL_ERROR "runner exited with '${rc}', expected ${EXPECT_EXIT}:\n${all}")
 endif()
 if(EXPECT AND NOT all MATCHES "${EXPECT}")
   message(FATAL_ERROR "runner output lacks /${EXPECT}/:\n${all}")

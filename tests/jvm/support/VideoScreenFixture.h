@@ -12,39 +12,47 @@
 
 namespace jvmtest {
 
-class VideoScreenTest : public WithJavaSide<testsupport::ShippedScreenTest> {
+// Base is the screen fixture: ShippedScreenTest or one derived from it; Java mixes the Java side in
+// (WithJavaSide, or a mix-in built on it such as WithAnalytics).
+template <class Base, template <class> class Java = WithJavaSide>
+class VideoScreenTestOf : public Java<Base> {
 protected:
+    using Side = Java<Base>;
     void SetUp() override {
-        WithJavaSide::SetUp();
-        if (HasFatalFailure()) return;
+        Side::SetUp();
+        if (this->HasFatalFailure()) return;
         QMUtils::resetForTesting();
         SystemFunctionManager::destroy();
-        registerService(standin::service::kSystemFunction);
+        Side::registerService(standin::service::kSystemFunction);
         RXAudioUtil::getInstance()->playBackGroundMusic("sounds/bgm.mp3");
     }
     void TearDown() override {
-        WithJavaSide::TearDown();
+        Side::TearDown();
         SystemFunctionManager::destroy();
         QMUtils::resetForTesting();
     }
 
     void videoReady(bool ready) {
-        side->setAnswer(standin::service::kQMUtils, "cpp_action_retstring#52", ready ? "1" : "0");
+        Side::side->setAnswer(standin::service::kQMUtils, "cpp_action_retstring#52", ready ? "1" : "0");
     }
     void networkUp(bool up) {
-        side->setAnswer(standin::service::kSystemFunction, "checkNetworkAvailable", up ? "true" : "false");
+        Side::side->setAnswer(standin::service::kSystemFunction, "checkNetworkAvailable", up ? "true" : "false");
     }
     // How the next requested video ends: "watched", "skipped" or "none" (it never reports).
-    void nextVideo(const char* outcome) { side->setAnswer(standin::service::kQMUtils, "rewardVideo", outcome); }
+    void nextVideo(const char* outcome) {
+        Side::side->setAnswer(standin::service::kQMUtils, "rewardVideo", outcome);
+    }
     // The stand-in plays what it was asked for; its reports reach the bridge, whose closing event
     // follows 0.1 s later.
     void finishVideo() {
-        side->deliverPendingReports();
-        step(kBridgeDelayFrames);
+        Side::side->deliverPendingReports();
+        this->step(kBridgeDelayFrames);
     }
     static bool musicPlaying() { return engine::SimpleAudioEngine::getInstance()->isBackgroundMusicPlaying(); }
 
     static constexpr int kBridgeDelayFrames = 6;
 };
+
+using VideoScreenTest = VideoScreenTestOf<testsupport::ShippedScreenTest>;
 
 }  // namespace jvmtest
