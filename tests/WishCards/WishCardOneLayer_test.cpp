@@ -16,6 +16,14 @@ protected:
         press(screen, "btn_one");
         return childOf<WishCardOneLayer>(screen);
     }
+    // A guided-style draw with one ticket whose callback counts its runs.
+    WishCardOneLayer* drawOneCounted(CardScene*& screen) {
+        setTickets(true, 1);
+        screen = openScreen();
+        screen->wishCardOne([this] { ++callbacks; });
+        return childOf<WishCardOneLayer>(screen);
+    }
+    int callbacks = 0;
 };
 
 TEST_F(WishCardOneLayerTest, TheClipPlaysFirstAndTapsDuringItReachNothingBelow) {
@@ -34,11 +42,8 @@ TEST_F(WishCardOneLayerTest, TheClipPlaysFirstAndTapsDuringItReachNothingBelow) 
 }
 
 TEST_F(WishCardOneLayerTest, DismissingThePopupClosesTheRevealWithoutCountingThePropAgain) {
-    setTickets(true, 1);
-    CardScene* screen = openScreen();
-    int callbacks = 0;
-    screen->wishCardOne([&callbacks] { ++callbacks; });
-    auto* reveal = childOf<WishCardOneLayer>(screen);
+    CardScene* screen = nullptr;
+    WishCardOneLayer* reveal = drawOneCounted(screen);
     ASSERT_NE(reveal, nullptr);
     EXPECT_EQ(reveal->getLocalZOrder(), WishCardOneLayer::kZOrder);
     Prop* prop = PropManager::getInstance()->getPropConfig(reveal->getPropId());
@@ -54,11 +59,9 @@ TEST_F(WishCardOneLayerTest, DismissingThePopupClosesTheRevealWithoutCountingThe
 TEST_F(WishCardOneLayerTest, TheBackKeyClosesItAtAnyMomentAndIsConsumed) {
     for (int frames : {10, 120}) {
         SCOPED_TRACE(frames);
-        setTickets(true, 1);
-        CardScene* screen = openScreen();
-        int callbacks = 0;
-        screen->wishCardOne([&callbacks] { ++callbacks; });
-        auto* reveal = childOf<WishCardOneLayer>(screen);
+        callbacks = 0;
+        CardScene* screen = nullptr;
+        WishCardOneLayer* reveal = drawOneCounted(screen);
         ASSERT_NE(reveal, nullptr);
         const int propId = reveal->getPropId();
         step(frames);
