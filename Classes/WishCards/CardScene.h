@@ -111,7 +111,8 @@ private:
     void closeOrderGoods();
     // A floating text tip at the middle of the screen, font size 24.
     static void showCentreTip(const std::string& text);
-    void convertTickets(int tickets);
+    // Takes the price of the face's tickets and shows the reward popup that grants them.
+    void convertTickets(bool diamondFace, int tickets);
 
     float _touchStartX = 0;
     float _touchEndX = 0;

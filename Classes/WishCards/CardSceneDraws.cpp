@@ -13,6 +13,7 @@
 #include "WishCards/WishCardOneLayer.h"
 #include "WishCards/WishCardTenLayer.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefVector.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
@@ -58,17 +59,14 @@ void CardScene::showTipConvert(int tickets) {
     const std::string text =
         engine::formatString(face.diamond ? "是否花费%lld钻石兑换%d张浮光券" : "是否花费%lld金币兑换%d张星光券",
                              static_cast<long long>(face.price) * tickets, tickets);
+    // The tip lives on the running scene: it holds the screen until it is answered.
+    engine::RefPtr<CardScene> self(this);
     const bool diamond = _diamondFace;
-    PopTipLayer::showInNode(
-        text, true,
-        [this, diamond, tickets] {
-            if (_diamondFace == diamond) convertTickets(tickets);
-        },
-        nullptr);
+    PopTipLayer::showInNode(text, true, [self, diamond, tickets] { self->convertTickets(diamond, tickets); }, nullptr);
 }
 
-void CardScene::convertTickets(int tickets) {
-    const CardFace& face = CardFace::of(_diamondFace);
+void CardScene::convertTickets(bool diamondFace, int tickets) {
+    const CardFace& face = CardFace::of(diamondFace);
     // The price and the reward popup that grants the tickets reach the file together.
     engine::UserDefault::Batch batch;
     if (!face.pay(static_cast<int64_t>(face.price) * tickets)) {
