@@ -15,6 +15,7 @@
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "WishCards/CardScene.h"
+#include "Wardrobe/ResolveCenter.h"
 #include "platform/core/Director.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/transitions/TransitionFade.h"
@@ -99,5 +100,7 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_wishing_well")
         engine::Director::getInstance()->replaceScene(CardScene::createScene());
     else if (name == "btn_story") openFirstStory();
+    else if (name == "btn_decomposition_stage")
+        engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -12,7 +12,10 @@
 //                       button does;
 //   "btn_wishing_well"  replaces the scene at once with the wish-card screen
 //                       (CardScene), as the hub's wish button does;
-//   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
+//   "btn_story"         fades in 0.6 s to stage 1's story before dressing;
+//   "btn_decomposition_stage" replaces the scene at once with the
+//                       decomposition screen (ResolveCenter), whose back
+//                       button returns to a new HomeScene the same way.
 // Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
