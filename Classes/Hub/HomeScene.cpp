@@ -17,6 +17,7 @@
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
+#include "WishCards/CardScene.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
@@ -112,6 +113,8 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_props") SceneManager::getInstance()->replaceLoaing(PropsScene::createScene());
     else if (name == "btn_freechange")
         SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
+    else if (name == "btn_wishing_well")
+        engine::Director::getInstance()->replaceScene(CardScene::createScene());
     else if (name == "btn_story") openFirstStory();
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());

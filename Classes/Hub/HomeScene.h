@@ -10,6 +10,8 @@
 //   "btn_freechange"    replaces the scene the same way with the free-style
 //                       dress-up screen (DressUpLayer), as the hub's dress
 //                       button does;
+//   "btn_wishing_well"  replaces the scene at once with the wish-card screen
+//                       (CardScene), as the hub's wish button does;
 //   "btn_story"         fades in 0.6 s to stage 1's story before dressing;
 //   "btn_decomposition_stage" replaces the scene at once with the
 //                       decomposition screen (ResolveCenter), whose back
