@@ -10,7 +10,12 @@
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
+#include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
+#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "TessoFramework/Scene/SceneManager.h"
+#include "Welfare/FortuneWheel.h"
+#include "Welfare/FreeStoreLayer.h"
+#include "Welfare/RatingGuideLayer.h"
 #include "platform/layout/ActionTimeline.h"
 
 namespace {
@@ -70,6 +75,7 @@ void HomeScene::buildModel() {
 void HomeScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     if (_timeline) _timeline->play("standby", true);
+    if (QMUtils::isRatingButtonShown()) RatingGuideLayer::showInNode(getUILayer(), 0);
 }
 
 void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
@@ -80,5 +86,9 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_props") SceneManager::getInstance()->replaceLoaing(PropsScene::createScene());
     else if (name == "btn_freechange")
         SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
+    else if (name == "btn_freestore") {
+        RXAnalysis::getInstance()->sendEvent("Click_Map_FreeStore", "");
+        FreeStoreLayer::showInNode(this);
+    } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -9,7 +9,11 @@
 //                       to a new HomeScene the same way;
 //   "btn_freechange"    replaces the scene the same way with the free-style
 //                       dress-up screen (DressUpLayer), as the hub's dress
-//                       button does.
+//                       button does;
+//   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
+//   "btn_turntable_game" opens the fortune wheel (FortuneWheel).
+// Once its entry is over it offers the rating popup (RatingGuideLayer) when
+// the Java side shows the five-star button, as the hub will.
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once
