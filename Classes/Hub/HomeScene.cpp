@@ -5,8 +5,11 @@
 #include "DressUp/RoleClothingManager.h"
 #include "Hub/DailyReset.h"
 #include "Hub/PropsScene.h"
+#include "Hub/StartingWardrobe.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Story/StoryManager.h"
+#include "Story/StoryProcessScene.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
@@ -16,7 +19,9 @@
 #include "Welfare/FortuneWheel.h"
 #include "Welfare/FreeStoreLayer.h"
 #include "Welfare/RatingGuideLayer.h"
+#include "platform/core/Director.h"
 #include "platform/layout/ActionTimeline.h"
+#include "platform/transitions/TransitionFade.h"
 
 namespace {
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
@@ -25,6 +30,9 @@ constexpr float kModelScale = 1.2f;
 constexpr float kModelDrop = 470.0f;
 // Between the layout's background (z 0) and its title and buttons (z 2).
 constexpr int kModelZOrder = 1;
+// The fade into the first story, as the hub's first guide step makes it.
+constexpr float kStoryFade = 0.6f;
+constexpr int kFirstStage = 1;
 }
 
 engine::Scene* HomeScene::createScene() {
@@ -48,6 +56,7 @@ HomeScene::~HomeScene() = default;
 
 bool HomeScene::init() {
     if (!initWithCSBFile(kLayout)) return false;
+    startingwardrobe::grantOnce();
     _currencyLayer = VirtualCurrencyLayer::create(kCurrencyMask);
     if (_currencyLayer) addChild(_currencyLayer, kCurrencyZOrder);
     buildModel();
@@ -72,6 +81,12 @@ void HomeScene::buildModel() {
     for (int id : RoleClothingManager::getInstance()->getFreeStyleDressCloth()) _roleModel->dressUp(id, false);
 }
 
+void HomeScene::openFirstStory() {
+    SubLevelCfg* stage = StoryManager::getInstance()->getSublevelCfgById(kFirstStage);
+    engine::Scene* story = StoryProcessScene::scene(stage, BehaviorStructure::BEFORE_DRESSING, false);
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kStoryFade, story));
+}
+
 void HomeScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     if (_timeline) _timeline->play("standby", true);
@@ -90,5 +105,6 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
         RXAnalysis::getInstance()->sendEvent("Click_Map_FreeStore", "");
         FreeStoreLayer::showInNode(this);
     } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
+    else if (name == "btn_story") openFirstStory();
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

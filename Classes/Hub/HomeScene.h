@@ -11,9 +11,11 @@
 //                       dress-up screen (DressUpLayer), as the hub's dress
 //                       button does;
 //   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
-//   "btn_turntable_game" opens the fortune wheel (FortuneWheel).
+//   "btn_turntable_game" opens the fortune wheel (FortuneWheel);
+//   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
 // Once its entry is over it offers the rating popup (RatingGuideLayer) when
 // the Java side shows the five-star button, as the hub will.
+// Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
 #pragma once
@@ -50,6 +52,7 @@ protected:
 
 private:
     void buildModel();
+    void openFirstStory();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child

@@ -5,13 +5,13 @@
 
 #include "Activities/ActivityCenter.h"
 #include "Activities/ActivityManager.h"
+#include "Hub/ChapterMap.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "PK/PKScene.h"
 #include "Popups/PopupClips.h"
 #include "Popups/PopupLayout.h"
-#include "Popups/WayChapterMapSeam.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
@@ -279,7 +279,7 @@ void PopDetailsWayLayer::goChapter(const std::string& buttonName) {
         return;
     }
     // The popup stays on the scene below the pushed map.
-    SceneManager::getInstance()->pushLoaing(wayChapterMapScene(cp.first, stage, _itemId, _amount));
+    SceneManager::getInstance()->pushLoaing(ChapterMap::scene(cp.first, stage, _itemId, _amount, nullptr));
 }
 
 void PopDetailsWayLayer::close() {

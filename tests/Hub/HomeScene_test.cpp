@@ -14,12 +14,15 @@
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Story/StoryDirector.h"
+#include "Story/StoryProcessScene.h"
 #include "TessoFramework/SceneTestSupport.h"
 #include "platform/core/Clock.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/Attachment.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/storage/UserDefault.h"
+#include "platform/transitions/TransitionFade.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -28,6 +31,8 @@ class HomeSceneTest : public scenetest::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // The owned counts it keeps come from an earlier test's store.
+        PropManager::getInstance()->loadProps();
         director()->runWithScene(HomeScene::createScene());
         step();
     }
@@ -126,6 +131,39 @@ TEST_F(HomeSceneTest, EnteringOnANewDayRunsTheDailyResetOnceThatDay) {
     EXPECT_EQ(settings->getIntegerForKey("key_wheel_num"), 0);
     EXPECT_EQ(settings->getIntegerForKey("Day"), 1);
     EXPECT_EQ(settings->getIntegerForKey("key_achievement_log_in"), 2);
+}
+
+TEST_F(HomeSceneTest, TheStoryButtonFadesToTheFirstStagesStoryBeforeDressing) {
+    tapAndRun("btn_story", 0.3f);
+    ASSERT_TRUE(director()->getRunningScene()->isTransitionScene());
+    auto* fade = dynamic_cast<engine::TransitionFade*>(director()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    step(20);  // 0.6 s in all
+    StoryProcessScene* story = screen<StoryProcessScene>();
+    ASSERT_NE(story, nullptr);
+    ASSERT_NE(story->getStoryDirector(), nullptr);
+    EXPECT_EQ(story->getStoryDirector()->getStageConfig()->getId(), 1);
+    EXPECT_EQ(story->getStoryDirector()->getSynopsisType(), 1);
+    EXPECT_FALSE(story->getStoryDirector()->isPushed());
+    EXPECT_NE(story->getStoryDirector()->getCurrentAct(), nullptr) << "the fade is over: act 1 plays";
+}
+
+TEST_F(HomeSceneTest, TheFirstEntryGrantsTheStartingWardrobeOnce) {
+    const std::pair<int, int> owned[] = {{104012, 1}, {105013, 1}, {107025, 1}, {108015, 1},
+                                         {111002, 1}, {113004, 1}, {109004, 3}};
+    for (const auto& [id, count] : owned) {
+        ASSERT_NE(PropManager::getInstance()->getPropConfig(id), nullptr) << id;
+        EXPECT_EQ(PropManager::getInstance()->getPropConfig(id)->getCounts(), count) << id;
+    }
+    // Stored in the same commit as the spent flag.
+    engine::UserDefault::destroyInstance();
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("first_launch", true));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("109004"), 3);
+
+    director()->replaceScene(HomeScene::createScene());
+    step();
+    PropManager::getInstance()->loadProps();
+    EXPECT_EQ(PropManager::getInstance()->getPropConfig(109004)->getCounts(), 3) << "never twice";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "Hub/NoviceGuideLayer.h"
 #include "PK/PKScene.h"
 #include "Popups/PopupTablesFixture.h"
-#include "Popups/WayChapterMapSeam.h"
+#include "Hub/ChapterMap.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
 #include "Wardrobe/DesignLayer.h"
@@ -244,16 +244,16 @@ TEST_F(PopDetailsWayLayerTest, AStageRowPushesItsChapterMapOnceItIsOpen) {
         PopDetailsWayLayer* popup = open(c.button == std::string("btn_chapter_1") ? 110040 : 110013, 3);
         engine::Node* shownOn = popup->getParent();
         press(c.button);
-        auto* map = dynamic_cast<WayChapterMapStandIn*>(SceneManager::getInstance()->getNextScene());
+        engine::Scene* next = SceneManager::getInstance()->getNextScene();
+        auto* map = next ? dynamic_cast<ChapterMap*>(next->getMainLayer()) : nullptr;
         if (c.chapter == 0) {
             EXPECT_EQ(map, nullptr);
             EXPECT_EQ(tipText(), "关卡还未解锁哦");
         } else {
             ASSERT_NE(map, nullptr);
-            EXPECT_EQ(map->getChapter(), c.chapter);
-            EXPECT_EQ(map->getStage(), std::stoi(std::string(c.button).substr(12)));
-            EXPECT_EQ(map->getItemId(), c.button == std::string("btn_chapter_1") ? 110040 : 110013);
-            EXPECT_EQ(map->getAmount(), 3);
+            const int stage = std::stoi(std::string(c.button).substr(12));
+            const int item = c.button == std::string("btn_chapter_1") ? 110040 : 110013;
+            EXPECT_EQ(map->getArguments(), (std::vector<int>{c.chapter, stage, item, 3, 0}));
             EXPECT_EQ(closes, 0) << "the popup stays below the map";
             EXPECT_EQ(popup->getParent(), shownOn);
         }
