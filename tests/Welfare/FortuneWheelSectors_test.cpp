@@ -9,21 +9,11 @@
 
 #include "TessoFramework/Util/Weight.h"
 #include "Welfare/FortuneWheelSectors.h"
+#include "Welfare/SeededDraw.h"
 
 namespace {
 
 constexpr long kTotal = 1006;
-
-void seedForDraw(long x) {
-    for (long seed = 1; seed < 1000000; ++seed) {
-        srand48(seed);
-        if (lrand48() % kTotal + 1 == x) {
-            srand48(seed);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no seed draws " << x;
-}
 
 TEST(FortuneWheelSectors, WeightsAddUpAndEachSectorHasItsPanel) {
     const std::vector<int> weights = wheel::weights();
@@ -46,7 +36,7 @@ TEST(FortuneWheelSectors, TheDrawnNumberSelectsTheSectorWhoseRegionHoldsIt) {
         int sector;
     } cases[] = {{1, 0}, {16, 0}, {17, 1}, {80, 1}, {81, 2}, {718, 10}, {719, 11}, {1006, 11}};
     for (const auto& c : cases) {
-        seedForDraw(c.x);
+        testsupport::seedForDraw(kTotal, c.x);
         EXPECT_EQ(Weight::GetWeightIndex<int>(wheel::weights()), c.sector) << "x = " << c.x;
     }
 }

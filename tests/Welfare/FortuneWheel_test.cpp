@@ -21,6 +21,7 @@
 namespace {
 
 using testsupport::WelfareScreenTest;
+using testsupport::seedForDraw;
 
 // x of the weighted draw (1..1006) inside each sector's region.
 constexpr long kDrawOfSector[12] = {10, 50, 100, 250, 300, 400, 420, 460, 500, 560, 600, 800};

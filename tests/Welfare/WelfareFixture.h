@@ -1,12 +1,13 @@
 // Fixture for the welfare screens on the shipped layouts and tables: the
 // reward popups' fixture with the ad-reward table read again, a seeded
-// random source, and a way to make the next weighted draw land on a number.
+// random source, and lookups of the popups a screen opened on itself.
 #pragma once
 
 #include <cstdlib>
 #include <string>
 
 #include "Popups/RewardPopupsFixture.h"
+#include "Welfare/SeededDraw.h"
 #include "Welfare/AdsRewardDataManager.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/LoadingBar.h"
@@ -20,19 +21,6 @@ protected:
         RewardPopupScreenTest::SetUp();
         AdsRewardDataManager::getInstance()->loadTable();
         srand48(7);
-    }
-
-    // Seeds lrand48 so that its next draw x = lrand48() % total + 1 is the
-    // given number, as the weighted draw computes it.
-    static void seedForDraw(long total, long x) {
-        for (long seed = 1; seed < 1000000; ++seed) {
-            srand48(seed);
-            if (lrand48() % total + 1 == x) {
-                srand48(seed);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no seed draws " << x << " of " << total;
     }
 
     // The last popup of that kind on the parent that is not closing, or null.

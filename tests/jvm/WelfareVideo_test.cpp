@@ -21,6 +21,7 @@
 namespace {
 
 using testsupport::WelfareScreenTest;
+using testsupport::seedForDraw;
 
 class WelfareVideoTest : public jvmtest::VideoScreenTestOf<WelfareScreenTest, jvmtest::WithAnalytics> {
 protected:
