@@ -123,6 +123,10 @@ TEST_F(FreeStoreTest, ClaimingARepeatableItemResetsItInTheCommitThatGrants) {
     CongratulationLayer* reward = popupIn<CongratulationLayer>(list);
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->getDisplayMap(), (std::map<std::string, int>{{"gold", 500}}));
+    // It covers the screen, not the panel's corner.
+    const engine::Vec2 origin = reward->convertToWorldSpace(engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(origin.x, 0);
+    EXPECT_FLOAT_EQ(origin.y, 0);
     EXPECT_EQ(text(list->getCard(kGold1), "txt_progress"), "0/1");
     std::map<std::string, std::string> disk = testsupport::settingsOnDisk();
     EXPECT_EQ(disk["ADS_REWARD_ITEM_PREFIX_FreeGold1_COUNT_SUFIX"], "0");
