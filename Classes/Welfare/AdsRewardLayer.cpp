@@ -97,6 +97,9 @@ void AdsRewardLayer::initItemAdapter() {
     _grid->setOnItemClick([this](ItemView* grid, long number) { itemClick(grid, number); });
     _grid->setShowItemInfo([this](engine::Node* card, int number) { showItemInfo(card, number); });
     relayout();
+    // The facade's poll lays the grid out every second: later layouts keep
+    // the player's scroll position instead of jumping to the top.
+    _grid->setShowAction(false);
 }
 
 void AdsRewardLayer::relayout() {
