@@ -19,6 +19,7 @@
 #include "Welfare/FortuneWheel.h"
 #include "Welfare/FreeStoreLayer.h"
 #include "Welfare/RatingGuideLayer.h"
+#include "Wardrobe/ResolveCenter.h"
 #include "platform/core/Director.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/transitions/TransitionFade.h"
@@ -106,5 +107,7 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
         FreeStoreLayer::showInNode(this);
     } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
     else if (name == "btn_story") openFirstStory();
+    else if (name == "btn_decomposition_stage")
+        engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -12,7 +12,10 @@
 //                       button does;
 //   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
 //   "btn_turntable_game" opens the fortune wheel (FortuneWheel);
-//   "btn_story"         fades in 0.6 s to stage 1's story before dressing.
+//   "btn_story"         fades in 0.6 s to stage 1's story before dressing;
+//   "btn_decomposition_stage" replaces the scene at once with the
+//                       decomposition screen (ResolveCenter), whose back
+//                       button returns to a new HomeScene the same way.
 // Once its entry is over it offers the rating popup (RatingGuideLayer) when
 // the Java side shows the five-star button, as the hub will.
 // Its first entry grants the starting wardrobe (StartingWardrobe).

@@ -57,6 +57,8 @@ protected:
 TEST_F(HomeSceneTest, GoesToThePropsScreenAndBackThroughTheLoadingSceneWithOneSceneOnTheStack) {
     HomeScene* first = screen<HomeScene>();
     ASSERT_NE(first, nullptr);
+    // Held, so a new screen cannot take the freed one's address.
+    engine::RefPtr<HomeScene> heldFirst(first);
     ASSERT_NE(first->getCurrencyLayer(), nullptr);
     EXPECT_EQ(first->getCurrencyLayer()->getPanelNames(),
               (std::vector<std::string>{"btn_gold", "btn_diamond", "btn_energy"}));
