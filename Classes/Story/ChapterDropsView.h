@@ -63,6 +63,7 @@ public:
     int getStillNeeded() const { return _stillNeeded; }
     size_t getRunCount() const { return _golds.size(); }
     bool isClosing() const { return _closing; }
+    std::string getDescription() const override { return "ChapterDropsView"; }
 
 private:
     using StudioLayer::init;
