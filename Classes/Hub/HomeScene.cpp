@@ -8,6 +8,7 @@
 #include "Hub/StartingWardrobe.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Popups/PersonalInfoLayer.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
@@ -97,6 +98,7 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_freechange")
         SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
     else if (name == "btn_story") openFirstStory();
+    else if (name == "btn_head_portrait") PersonalInfoLayer::show(getUILayer());
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
