@@ -1,30 +1,23 @@
-// DressUpLayer: creation, layout, the button handler's category rows and the
-// filling of one grid cell.
+// DressUpLayer: creation and layout: the model on its holder, the item grid,
+// the corner buttons and the backdrop.
 #include "DressUp/DressUpLayer.h"
 
 #include "DressUp/Protagonist.h"
-#include "Items/DecorationProp.h"
 #include "Items/ItemView.h"
 #include "PK/PKManager.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/AdaptScreenManager.h"
-#include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
-#include "platform/actions/ActionComposite.h"
-#include "platform/actions/ActionInstant.h"
-#include "platform/actions/ActionInterval.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace {
-constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 constexpr const char* kHolderPicture = "ui_public/grade/model.png";
 constexpr const char* kHolderName = "model";
 constexpr const char* kBackground = "bg/dress.png";
@@ -37,27 +30,7 @@ constexpr const char* kSuitGridKey = "suit";
 constexpr float kModelScale = 1.2f;
 // The holder sits left of the middle so the menus on the right stay clear.
 constexpr float kHolderShiftX = -50.0f;
-constexpr float kButtonLockTime = 0.5f;
 constexpr float kTipFontSize = 24;
-
-// The category rows of the button table, tried in this order.
-const char* const kClothingCategories[] = {"hair", "dress", "bottom", "top", "coat",
-                                           "socks", "shoes", "ornaments", "suit"};
-const char* const kAccessoryCategories[] = {"headwear", "necklace", "bracelet", "earrings", "bag", "makeup"};
-
-void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = GXHelper::getInstance()->findViewByName<engine::ui::Text>(root, name, nullptr))
-        label->setString(text);
-}
-
-void setPicture(engine::Node* root, const char* name, const std::string& file) {
-    if (auto* sprite = GXHelper::getInstance()->findViewByName<engine::Sprite>(root, name, nullptr))
-        sprite->setTexture(file);
-}
-
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
-}
 }  // namespace
 
 engine::Scene* DressUpLayer::scene(int subLevelId, int pkId, bool freeStyle, bool pushed,
@@ -117,6 +90,7 @@ bool DressUpLayer::init() {
     initStarScore();
     addMustWearTag();
     addNewTag();
+    registerTouchEvent();
     if (engine::Node* name = _rootNode->findByName("name")) AdaptScreenManager::getInstance()->pushNodeNeedAdapt(name);
     return true;
 }
@@ -136,7 +110,8 @@ void DressUpLayer::buildModel() {
     holder->setName(kHolderName);
 
     // The photo panel exists only in free style.
-    if (!_isFreeStyle) setShown(_rootNode, "btn_photo", false);
+    engine::Node* photo = _rootNode->findByName("btn_photo");
+    if (photo && !_isFreeStyle) photo->setVisible(false);
     _model = Protagonist::create(SHOW_MODE_DRESSING, true, true);
     if (!_model) {
         engine::log("DressUpLayer: the protagonist cannot be made; nothing can be tried on");
@@ -171,6 +146,8 @@ void DressUpLayer::buildSelectLayer() {
     _itemGrid->setPosition(engine::Vec2(panel.width * 0.5f, panel.height * 0.5f));
     _itemGrid->setOnItemClick([this](ItemView* view, long cell) { onItemClick(view, static_cast<int>(cell)); });
     _itemGrid->setShowItemInfo([this](engine::Node* cell, int index) { showItemInfo(cell, index); });
+    _itemGrid->setOnItemLongClick([this](ItemView* view, long cell) { onItemLongClick(view, static_cast<int>(cell)); });
+    _itemGrid->setOnItemLongClickRelease([this] { onItemLongClickRelease(); });
 }
 
 void DressUpLayer::buildUIview() {
@@ -183,69 +160,8 @@ void DressUpLayer::buildUIview() {
     if (_background) _background->setName(kBackgroundName);
 }
 
-void DressUpLayer::onEnterTransitionDidFinish() {
-    StudioLayer::onEnterTransitionDidFinish();
-    if (_timeline) _timeline->play("dress_in", false);
-    _firstMenuShown = true;
-    engine::UserDefault::getInstance()->flush();
-}
-
-void DressUpLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {
-    if (type != TouchEventType::ENDED) return;
-    auto* button = dynamic_cast<engine::ui::Button*>(sender);
-    const std::string name = button ? button->getName() : std::string();
-    if (name != "btn_photo") RXAudioUtil::getInstance()->playEffect(kClickSound, false);
-    if (button) chooseCategory(button, name);
-    if (!button) return;
-    // Debounces double taps: the button takes touches again after the lock.
-    button->setTouchEnabled(false);
-    engine::RefPtr<engine::ui::Button> held(button);
-    runAction(engine::Sequence::create({engine::DelayTime::create(kButtonLockTime),
-                                        engine::CallFunc::create([held] { held->setTouchEnabled(true); })}));
-}
-
-bool DressUpLayer::chooseCategory(engine::ui::Button* button, const std::string& name) {
-    for (const char* entry : kClothingCategories) {
-        if (name != entry) continue;
-        _currentTabButton = button;
-        if (name == "ornaments")
-            exchangeSecondMenu(kSecondMenu, "all_ornaments_in");
-        else
-            exchangeSecondMenu(kThirdFirstMenu, "all_types_out");
-        return true;
-    }
-    for (const char* entry : kAccessoryCategories) {
-        if (name != entry) continue;
-        _currentTabButton = button;
-        exchangeSecondMenu(kThirdSecondMenu, "ornaments_in");
-        return true;
-    }
-    return false;
-}
-
 engine::ui::Button* DressUpLayer::findCategoryButton(const std::string& name) const {
     return _rootNode ? dynamic_cast<engine::ui::Button*>(_rootNode->findByName(name)) : nullptr;
-}
-
-void DressUpLayer::showItemInfo(engine::Node* cell, int index) {
-    if (!cell || index < 1) return;
-    const size_t at = static_cast<size_t>(index - 1);
-    if (!_propList.empty()) {
-        if (at >= _propList.size()) return;
-        Prop* prop = _propList.at(at);
-        cell->setName(std::to_string(prop->getId()));
-        setPicture(cell, "icon", prop->getIconPath());
-        setText(cell, "txt_name", prop->getName());
-        setShown(cell, "new", !isDressed(prop->getId()));
-    } else if (!_suitList.empty()) {
-        if (at >= _suitList.size()) return;
-        Suit* suit = _suitList.at(at);
-        cell->setName(std::to_string(suit->getId()));
-        if (DecorationProp* row = PropManager::getInstance()->getDecorationProp(suit->getId()))
-            setPicture(cell, "icon", row->getIconPath());
-        setText(cell, "txt_name", suit->getName());
-        setShown(cell, "new", !isDressed(suit->getId()));
-    }
 }
 
 engine::Node* DressUpLayer::cellNode(int cell) const {

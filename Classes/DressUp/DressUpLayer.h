@@ -15,10 +15,14 @@
 // first asks every worn item whether it clashes (its clash kinds, then its
 // clash ids); a clash refuses the item with a tip naming both kinds.
 //
-// The class is split by aspect: DressUpLayer.cpp (creation, layout, taps),
+// The class is split by aspect: DressUpLayer.cpp (creation, layout),
+// DressUpButtons.cpp (the button table, long press, cell filling),
 // DressUpTryOn.cpp (try-on, idle animation, outfit-restoring callbacks),
 // DressUpScore.cpp (the score panel), DressUpMenus.cpp (menu levels, lists,
-// badges), DressUpHistory.cpp (undo, redo, take-all-off, selection).
+// badges), DressUpHistory.cpp (undo, redo, take-all-off, selection),
+// DressUpLifecycle.cpp (enter, leave, the touch layer, ads, guide steps),
+// DressUpPhoto.cpp (the photo panel and the share reward) and
+// DressUpConfirm.cpp (the confirm button and the model picture).
 #pragma once
 
 #include <functional>
@@ -42,6 +46,7 @@ class PopDetailsLayer;
 class Protagonist;
 class SubLevelCfg;
 class UIButtonLayer;
+namespace engine { class Image; class Layer; class Touch; class Event; }
 
 class DressUpLayer : public StudioLayer, public YRAdsDelegate {
 public:
@@ -66,6 +71,28 @@ public:
     static constexpr int kCornerButtonsTag = 100;
     // Stage 3 is always dressable with this earring.
     static constexpr int kStage3Prop = 109003;
+    static constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
+    static constexpr const char* kMusic = "sounds/bg/index&dress.mp3";
+    static constexpr const char* kCameraSound = "sounds/ui/bt_camera.mp3";
+    static constexpr const char* kPhotoLayout = "csb/photo.csb";
+    static constexpr const char* kPhotoBackdrop = "res-normal/bg/take_photo.jpg";
+    static constexpr const char* kDressBackdrop = "res-normal/bg/dress.png";
+    static constexpr const char* kPhotoLogo = "bg/photo_logo.png";
+    static constexpr const char* kShareRewardKey = "share_freestyle_photo";
+    static constexpr const char* kSharedText = "分享穿搭";
+    static constexpr const char* kSavedTitle = "保存成功!";
+    static constexpr const char* kFreestyleEvent = "Freestyle_Complete";
+    static constexpr const char* kStaleVersusPicture = "pk_model_1.png";
+    static constexpr const char* kModelPicture = "model.png";
+    static constexpr const char* kTouchLayerName = "layer_mask";
+    static constexpr const char* kGuideNotification = "novice_guidance";
+    static constexpr const char* kSaveSuitNotification = "save_suit";
+    static constexpr const char* kHintPlacement = "main";
+    static constexpr int kShareRewardDiamonds = 5;
+    static constexpr int kTouchLayerZOrder = 90;
+    static constexpr int kPhotoPanelZOrder = 100;
+    static constexpr int kOutfitsCheckBoxTag = 99;
+    static constexpr float kButtonLockTime = 0.5f;
 
     // A new ClickEffectScene holding a new screen; the caller runs, replaces
     // or pushes it. A screen that cannot be made leaves the scene empty.
@@ -78,7 +105,9 @@ public:
 
     bool init(int subLevelId, int pkId, bool freeStyle, bool pushed, const ExitCallback& exitCallback);
     bool init() override;
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     std::string getDescription() const override { return "DressUpLayer"; }
 
     void setDressPopSceneExitFunc(const ExitCallback& callback) { _exitCallback = callback; }
@@ -95,10 +124,43 @@ public:
     // Handed to the ways-to-obtain popup: dresses the saved record again.
     std::function<void()> makeRedressCallback();
 
-    // --- buttons and cells (DressUpLayer.cpp)
+    // --- buttons and cells (DressUpButtons.cpp)
+    // Acts on the ended phase only; the tapped button is locked for
+    // kButtonLockTime afterwards (except versus "btn_back").
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
     void onCheckBoxClick(engine::Ref* sender, CheckBoxEventType type) override {}
     void showItemInfo(engine::Node* cell, int index);
+    // The details card stays while the finger is down.
+    void onItemLongClick(ItemView* view, int cell);
+    void onItemLongClickRelease();
+    // The background and content layers at the visible size with the logo in
+    // the corner; the caller owns one reference. Null when nothing renders.
+    engine::Image* capturePhoto();
+
+    // --- lifecycle, touch layer, ads and guide (DressUpLifecycle.cpp)
+    void exitDress();
+    void registerTouchEvent();
+    void removeTouchEvent();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onAdsLoaded(int placement) override;
+    void onAdsRewarded(int kind, std::string key, int amount, bool skipped) override {}
+    void noviveGuideNofication(engine::Ref* step);
+    void refreshGuidanceSuit(engine::Ref* object);
+    void refreshGuidanceNode();
+
+    // --- photo panel and sharing (DressUpPhoto.cpp)
+    void setPhotoInterfaceVisible(bool show);
+    // The share result; the bridge calls it on the engine thread.
+    void onSocialNeworkResult(int result);
+    void showSocialNeworkResultUI();
+
+    // --- confirmation (DressUpConfirm.cpp)
+    void clickBtnConfirm();
+    // The invisible holder "model" drawn into "model.png" in the writable path.
+    bool saveModelPicture();
+    int getConfirmCount() const { return _confirmCount; }
 
     // --- score panel (DressUpScore.cpp)
     void initStarScore();
@@ -144,6 +206,11 @@ public:
     int getHistoryCursor() const { return _historyCursor; }
     const std::string& getIdleAnimationName() const { return _idleAnimationName; }
     bool isDressClashed() const { return _dressClashed; }
+    bool isPhotoSaved() const { return _photoSaved; }
+    bool isPhotoPanelShown() const { return _photoPanelShown; }
+    engine::Node* getPhotoPanel() const { return _photoPanel; }
+    PopDetailsLayer* getDetailsPopup() const { return _detailsPopup; }
+    engine::Layer* getTouchLayer() const { return _touchLayer; }
 
     // The dressed key of an item ("key_dressed_<id>"); an owned item whose
     // key is unset counts as new.
@@ -172,6 +239,14 @@ private:
     // Restores the saved record, then refreshes the list and badges.
     void restoreRecord(const ClothingRecord& saved);
     void redress(const ClothingRecord& saved);
+    // The first matching row of the button table; false for the rows that
+    // skip the lock (versus "btn_back").
+    bool dispatchButton(engine::ui::Button* button, const std::string& name);
+    void tapBack();
+    void saveOrShare(const std::string& name);
+    // A guided tap on the named button under the layout root.
+    void guidedTap(const std::string& name);
+    void showEntryGuide();
 
     ExitCallback _exitCallback;
     int _subLevelId = 0;
@@ -179,7 +254,8 @@ private:
     ItemView* _itemGrid = nullptr;  // a child of "content"
     PropList _propList;
     SuitList _suitList;
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr;  // held by the dispatcher
+    engine::Layer* _touchLayer = nullptr;                         // "layer_mask", a child
     bool _menuAnimating = false;
     int _touchMoveDistance = 0;
     bool _firstMenuShown = false;
@@ -203,4 +279,5 @@ private:
     bool _photoPanelShown = false;
     engine::Node* _photoPanel = nullptr;
     engine::ActionTimeline* _photoPanelTimeline = nullptr;
+    int _confirmCount = 0;
 };

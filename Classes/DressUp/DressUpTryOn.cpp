@@ -12,8 +12,6 @@
 #include "platform/ui/Button.h"
 
 namespace {
-constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
-
 bool holds(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
