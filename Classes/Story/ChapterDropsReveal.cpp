@@ -95,6 +95,13 @@ void ChapterDropsView::finish() {
     popups::closeOnFirstTouch(_rootNode, "bg", [this] { dismiss(); }, kOwner);
 }
 
+void ChapterDropsView::stopReveal() {
+    // Nothing more shows on a closing screen, the level-up popup neither: its
+    // flag stays for the next screen that asks.
+    if (_grid) _grid->getContent()->stopAllActions();
+    if (_bar) _bar->unschedule(kBarTimer);
+}
+
 void ChapterDropsView::fillBarTo(float target, int need) {
     if (!_bar) return;
     _bar->unschedule(kBarTimer);

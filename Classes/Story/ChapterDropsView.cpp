@@ -236,6 +236,7 @@ void ChapterDropsView::dismiss() {
     if (_closing) return;
     _closing = true;
     engine::NotificationCenter::getInstance()->removeObserver(this, NoviceGuideLayer::kNotification);
+    stopReveal();
     if (_onClose) _onClose();
     if (!_timeline) {
         RXAudioUtil::getInstance()->playEffect(kCloseSound, false);
@@ -254,6 +255,7 @@ void ChapterDropsView::noviveGuideNofication(engine::Ref* step) {
     auto* guide = dynamic_cast<NoviceGuide*>(step);
     if (!guide || guide->getId() != kCloseGuideStep || _closing) return;
     _closing = true;
+    stopReveal();
     if (_onClose) _onClose();
     scheduleOnce([this](float) { removeFromParent(); }, kGuideRemoveDelay, kGuideRemoveKey);
 }

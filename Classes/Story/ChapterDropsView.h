@@ -82,6 +82,7 @@ private:
     void placeLight(float percent);
     void fillBarTo(float target, int need);
     void finish();
+    void stopReveal();
 
     int _targetPropId = -1;
     int _stillNeeded = 0;

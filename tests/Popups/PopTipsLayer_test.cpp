@@ -15,6 +15,7 @@
 #include "Story/StoryManager.h"
 #include "platform/graphics/LayerColor.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -214,6 +215,21 @@ TEST_F(PopTipsLayerTest, ADimmedChapterButtonTipsAndTheNextPressStillWorks) {
     EXPECT_TRUE(popup->isClosing());
     step(7);
     EXPECT_TRUE(button(popup, 1)->isTouchEnabled());
+}
+
+TEST_F(PopTipsLayerTest, TheCardComesInThenStandsByLoopingAndGoesOut) {
+    PopTipsLayer* popup = open(kStoreAndShop);  // 20 frames: "sold_in" (0 to 15) is over
+    engine::ActionTimeline* timeline = popup->getTimeline();
+    EXPECT_EQ(timeline->getStartFrame(), 16);  // "sold_standby"
+    EXPECT_EQ(timeline->getEndFrame(), 76);
+    step(120);
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_EQ(timeline->getStartFrame(), 16);
+    EXPECT_EQ(effectsPlayed("sounds/ui/bt_pop.mp3"), 1u);
+    popup->close();
+    EXPECT_EQ(timeline->getStartFrame(), 77);  // "sold_out"
+    step(20);
+    EXPECT_EQ(childOf<PopTipsLayer>(scene), nullptr);
 }
 
 TEST_F(PopTipsLayerTest, ATouchAroundTheCardClosesItAndOneOnTheCardDoesNot) {

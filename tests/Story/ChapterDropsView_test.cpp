@@ -266,6 +266,8 @@ TEST_F(ChapterDropsViewTest, OkClosesAtAnyTime) {
     EXPECT_TRUE(view->isClosing());
     tap("btn_ok");
     EXPECT_EQ(closes, 1);
+    stepTo(0.78f);  // during "out" the reveal has stopped: row 4 (due at 0.75 s) stays hidden
+    EXPECT_FALSE(rows(view)[3]->isVisible());
     stepTo(1.5f);
     EXPECT_EQ(onScene<ChapterDropsView>(), nullptr);
 }
