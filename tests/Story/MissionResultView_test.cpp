@@ -286,6 +286,42 @@ TEST_F(MissionResultViewTest, TheExperienceBarCountsToItsTargetInSixtySteps) {
     EXPECT_FALSE(result->isScheduled(MissionResultView::kExpKey));
 }
 
+
+// The walk of the main road from the confirmation on: what the play leaves in
+// the settings file, the outfit file and the writable folder.
+TEST_F(MissionResultViewTest, TheRoadFromTheConfirmationToTheStoryAfterStoresThePlay) {
+    for (int id : {kTop, kBottoms, kHeadwear, kBracelet, kMakeup}) own(id);
+    ownStage1Drops();
+    ASSERT_NE(open(1, 0, false), nullptr);
+    for (int id : {kTop, kBottoms, kHeadwear, kBracelet, kMakeup}) screen->modelDressUp(id);
+    testsupport::MissionReports reports;
+    screen->onButtonClick(button("btn_confirm"), engine::ui::Widget::TouchEventType::ENDED);
+    for (engine::Node* child : director()->getRunningScene()->getChildren())
+        if (auto* found = dynamic_cast<MissionResultView*>(child)) result = found;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(tempDir() + "model.png"));
+    const AppraiseData* appraise = result->getAppraise();
+    ASSERT_TRUE(appraise && appraise->pass());
+    std::map<std::string, std::string> disk = testsupport::settingsOnDisk();
+    EXPECT_EQ(disk["SCORE_KEY_1"], std::to_string(appraise->getTotalScore()));
+    EXPECT_EQ(disk["GRADE_KEY_1"], std::to_string(appraise->getResuleGrade()));
+    EXPECT_EQ(disk["key_first_clearance_1"], "0");
+    EXPECT_EQ(reports.amountsOf(3), std::vector<int>{1});
+    EXPECT_EQ(reports.amountsOf(19), std::vector<int>{1});
+    for (const DropItem& drop : result->getDrops())
+        EXPECT_EQ(disk[std::to_string(drop.propId)], "2") << "owned before, one more now: " << drop.propId;
+    toTheWayOn();
+    engine::InputInjector::tap(engine::Vec2(320, 480));
+    step();
+    run(1.2f);
+    auto* running = dynamic_cast<ClickEffectScene*>(director()->getRunningScene());
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->getMainLayer()->getDescription(), "StoryProcessScene");
+    const std::vector<int> outfit{kTop, kBottoms, kHeadwear, kBracelet, kMakeup};
+    EXPECT_EQ(RoleClothingManager::getInstance()->getLastClothInSubChapter(1), outfit);
+    EXPECT_EQ(RoleClothingManager::getInstance()->getLatestClothThoughSubChapter(), outfit);
+}
+
 // --- the way on
 
 struct WayCase {
