@@ -3,20 +3,18 @@
 #include "Items/Energy.h"
 #include "Items/LevelManager.h"
 #include "Popups/CongratulationLayer.h"
+#include "Popups/GlowEffect.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/scene/Scene.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAtlas.h"
 
 namespace {
 
 constexpr const char* kLayout = "csb/grade_up.csb";
-constexpr const char* kSkeleton = "spine_par/got_effect/eff_acquisition2.json";
-constexpr const char* kAtlas = "spine_par/got_effect/eff_acquisition.atlas";
 constexpr const char* kSound = "sounds/ui/lv&vector.mp3";
 
 void setText(engine::Node* parent, const char* name, const std::string& text) {
@@ -80,18 +78,7 @@ void LevelUpgradeLayer::levelUpdateInit(int oldLevel, int newLevel) {
 }
 
 void LevelUpgradeLayer::addSpinePar() {
-    engine::Node* holder = _rootNode ? _rootNode->findByName("Sprite_7") : nullptr;
-    if (!holder) {
-        engine::log("LevelUpgradeLayer: no Sprite_7 for the celebration");
-        return;
-    }
-    auto* effect = engine::skeleton::SkeletonAnimation::createWithFile(kSkeleton, kAtlas, 1.0f);
-    if (!effect) return;
-    const engine::Size& size = holder->getContentSize();
-    effect->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f + 50));
-    holder->addChild(effect, -1);
-    effect->setToSetupPose();
-    effect->setAnimation(0, "animation", true);
+    popupglow::addGlow(_rootNode ? _rootNode->findByName("Sprite_7") : nullptr, "LevelUpgradeLayer");
 }
 
 void LevelUpgradeLayer::onEnterTransitionDidFinish() {

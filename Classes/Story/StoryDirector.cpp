@@ -149,7 +149,6 @@ void StoryDirector::run() {
 
 void StoryDirector::clearStage() {
     if (_stage) _stage->removeAllChildren();
-    _lineLabel = nullptr;
 }
 
 void StoryDirector::jumpToAct(StoryAct* act) {
@@ -226,6 +225,8 @@ void StoryDirector::autoPlayStory(bool on) {
 void StoryDirector::autoAdvance() {
     _autoAdvancePending = false;
     if (_leaving) return;
+    // A choice on screen waits for its option whatever auto-play asks.
+    if (_optionsOpen) return;
     // A later line of the act is still to end; its own end asks again.
     if (_currentAct && !_currentAct->isOver()) return;
     run();

@@ -10,8 +10,10 @@
 // started do nothing. Under auto-play one advance waits at a time, and it
 // moves on only when no line of the act is left.
 //
-// The line panels (showSpeak, showBackStory, showSpeakSelect) live in
-// StoryDirectorLines.cpp. The stage scene (StoryProcessScene) creates the
+// The line panels (showSpeak, showBackStory, showSpeakSelect) type a line
+// character by character (StoryDirectorLines.cpp); the speakers stand on the
+// stage by StoryDirectorSpeakers.cpp and a choice offers its three options by
+// StoryDirectorChoice.cpp. The stage scene (StoryProcessScene) creates the
 // player and calls run() once it has entered.
 #pragma once
 
@@ -23,6 +25,7 @@
 #include "Story/StoryAct.h"
 #include "Story/SubLevelCfg.h"
 #include "platform/core/RefVector.h"
+#include "platform/core/Types.h"
 #include "platform/input/TouchEvents.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/CheckBox.h"
@@ -40,6 +43,7 @@ class Text;
 class AvatarSpeak;
 class AvatatarBackStory;
 class AvatarSpeakSelect;
+class Protagonist;
 class RoleNode;
 
 class StoryDirector : public engine::Layer {
@@ -57,6 +61,8 @@ public:
     static constexpr const char* kStoryEntryTipKey = "kStoryentryTip";
     // The key of the timer that types the line on screen.
     static constexpr const char* kTypingKey = "schedule_key_speak_ani";
+    // The font of the line panels and the options.
+    static constexpr const char* kPanelFont = "ui_public/fangsongya.TTF";
     static constexpr float kAutoPlayDelay = 1.0f;
     static constexpr float kButtonLock = 0.5f;
     static constexpr float kBackFade = 0.5f;
@@ -98,8 +104,24 @@ public:
     void showSpeak(AvatarSpeak* behavior, LineCompletion completion);
     void showBackStory(AvatatarBackStory* behavior, LineCompletion completion);
     void showSpeakSelect(AvatarSpeakSelect* behavior, LineCompletion completion);
+    // Start typing the line text at the panel's pace.
+    void scheduleBackStory();
+    void scheduleSpeake();
+    void scheduleSpeakSelect();
+    // The three options of the current choice, over a dimmer; taps stop advancing.
+    void showSelect();
     // A check box other than "btn_autorun": an option of the choice on screen.
+    // Only the first event of the options on screen counts.
     void onOptionChosen(engine::ui::CheckBox* option);
+
+    // Speaker placement (StoryDirectorSpeakers.cpp). Whether the character
+    // stood at that location in the act just left: `check` true asks whether
+    // it stood there silent, false whether it spoke there.
+    bool hasSpeakFocusAnimation(int character, int location, bool check);
+    void locateNpcLayer(RoleNode* node, int location);
+    void locateModelLayer(Protagonist* protagonist, int location);
+    // Where a character of that side stands: (50, -100) on the left, (W - 50, -100) otherwise.
+    static engine::Vec2 sideBasePoint(int location);
 
     SubLevelCfg* getStageConfig() const { return _stageConfig; }
     int getSynopsisType() const { return _synopsisType; }
@@ -117,6 +139,19 @@ public:
     const std::string& getLineText() const { return _lineText; }
     bool isLineTyping() const { return _backStoryTyping || _speakTyping; }
     AvatarSpeakSelect* getCurrentSelect() const { return _currentSelect; }
+    // The characters typed so far of the line on screen, and its length.
+    size_t getTypedChars() const { return _typedChars; }
+    size_t getTotalChars() const { return _totalChars; }
+    // The panels, made on first use (null before).
+    engine::Sprite* getBackStoryPanel() const { return _backStoryPanel.get(); }
+    engine::Sprite* getSpeakPanel() const { return _speakPanel.get(); }
+    engine::ui::Text* getBackStoryText() const { return _backStoryText; }
+    engine::ui::Text* getSpeakText() const { return _speakText; }
+    engine::ui::Text* getNameLabel() const { return _nameLabel; }
+    engine::Sprite* getNamePlate() const { return _namePlate; }
+    engine::Sprite* getContinueArrow() const { return _continueArrow; }
+    // The options of the choice on screen still take a pick.
+    bool areOptionsOpen() const { return _optionsOpen; }
 
 protected:
     StoryDirector() = default;
@@ -133,11 +168,24 @@ private:
     void endStoryOnlyStage();
     // The hand-over shared by the end and the skip of a dressing stage.
     void leaveDressingStage();
-    // Starts a line: its text, its completion, the stop listener, and the
-    // timer that ends it (`autoPlay`: the line asks auto-play to go on).
-    void startLine(StoryAct::Behavior* behavior, const std::string& text, LineCompletion completion, float interval,
-                   bool autoPlay);
-    void finishLine(bool byTyping);
+    // The panel a line types on.
+    enum class LinePanel { Narration, Speech, Choice };
+    // The line's text, its completion and the stop listener; the panel's
+    // schedule call then starts the ticks.
+    void prepareLine(LinePanel panel, const std::string& text, LineCompletion completion);
+    void startTyping(float interval);
+    void typingTick();
+    void lineTypedOut();
+    void lineStopped();
+    engine::ui::Text* typingText() const;
+    void showContinueArrow();
+    // The dialogue panel with its text, name label and plate, made on first use.
+    void makeSpeakPanel(bool named);
+    // Plate and name label on the speaker's side.
+    void placeNamePlate(int character, bool left);
+    // The speaker of a speech on the stage, and its record.
+    void showSpeaker(AvatarSpeak* behavior);
+    void showProtagonist(AvatarSpeak* behavior, float frameScale);
 
     SubLevelCfg* _stageConfig = nullptr;  // held
     int _synopsisType = 1;
@@ -159,9 +207,19 @@ private:
     // The line on screen (StoryDirectorLines.cpp).
     std::string _lineText;
     LineCompletion _lineCompletion;
-    bool _lineAsksAutoPlay = false;
     bool _backStoryTyping = false;
     bool _speakTyping = false;
     AvatarSpeakSelect* _currentSelect = nullptr;  // held by its act
-    engine::ui::Text* _lineLabel = nullptr;       // on the stage while a line shows
+    LinePanel _linePanel = LinePanel::Narration;
+    size_t _totalChars = 0;
+    size_t _typedChars = 0;
+    // The panels: held for the whole story, on the stage while an act shows them.
+    engine::RefPtr<engine::Sprite> _backStoryPanel;
+    engine::ui::Text* _backStoryText = nullptr;  // a child of its panel
+    engine::RefPtr<engine::Sprite> _speakPanel;
+    engine::ui::Text* _speakText = nullptr;      // the children of the dialogue panel
+    engine::ui::Text* _nameLabel = nullptr;
+    engine::Sprite* _namePlate = nullptr;
+    engine::Sprite* _continueArrow = nullptr;
+    bool _optionsOpen = false;
 };

@@ -237,8 +237,9 @@ TEST_F(DressUpButtonsTest, ASaveTheAlbumRefusesLeavesThePictureUnsaved) {
 TEST_F(DressUpButtonsTest, ThePictureHoldsTheBackdropAndModelButNotTheLogoAfterwards) {
     ASSERT_NE(open(0, 0, true), nullptr);
     const size_t contentBefore = screen->getContentLayer()->getChildrenCount();
-    engine::RefPtr<engine::Image> picture;
-    picture.reset(screen->capturePhoto());
+    engine::Image* taken = screen->capturePhoto();
+    engine::RefPtr<engine::Image> picture(taken);
+    if (taken) taken->release();  // the caller's reference, now held by `picture`
     ASSERT_NE(picture.get(), nullptr);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     EXPECT_EQ(picture->getWidth(), static_cast<int>(visible.width));

@@ -18,6 +18,7 @@
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/SceneTestSupport.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RefVector.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/Attachment.h"
 #include "platform/skeleton/SkeletonAnimation.h"

@@ -28,10 +28,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAtlas.h"
 #include "support/ShippedScreenFixture.h"
+#include "support/StageAndGuideSteps.h"
+#include "support/TablesFromRoot.h"
 
 namespace popuptest {
 
-class PopupTablesTest : public testsupport::ShippedScreenTest {
+class PopupTablesTest : public testsupport::ShippedScreenTest, public testsupport::StageAndGuideSteps {
 protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
@@ -51,27 +53,11 @@ protected:
     }
 
     static void loadTables(const std::string& root) {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string saved = files->getResourceRoot();
-        files->setResourceRoot(root);
-        PropManager::getInstance()->loadProps();
-        SuitManager::getInstance()->loadSuitConfig();
-        SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
-        files->setResourceRoot(saved);
-        files->setSearchPaths({});
-        engine::AutoreleasePool::instance().drain();
-    }
-    static void clear(int stage) {
-        StoryManager::getInstance()->updateChapterCompleteDetail(ChapterCompleteDetail::create(stage, 1, 100));
-    }
-    static void finishGuide(std::initializer_list<int> steps) {
-        for (int id : steps) NoviceGuideManager::getInstance()->setFinishGuide(id, true);
-    }
-    // Posts "novice_guidance" as the overlay does when the step is completed.
-    static void postGuide(int id) {
-        NoviceGuide* guide = NoviceGuideManager::getInstance()->getGuideData(id);
-        ASSERT_NE(guide, nullptr) << "step " << id << " is in the shipped table";
-        engine::NotificationCenter::getInstance()->postNotification("novice_guidance", guide);
+        testsupport::loadTablesFrom(root, [] {
+            PropManager::getInstance()->loadProps();
+            SuitManager::getInstance()->loadSuitConfig();
+            SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
+        });
     }
     template <class T>
     static T* childOf(engine::Node* parent) {

@@ -45,7 +45,7 @@ TEST_F(StoryBehaviorsTest, LinesShowTheirTextsAndAChoiceTheThreeTextsAfterItsOwn
     EXPECT_TRUE(speech->displayAtRight());
 
     AvatarSpeakSelect* choice = AvatarSpeakSelect::create();
-    choice->setConfig(row(1, 3));  // 4200110, on the left
+    choice->setConfig(row(1, 3));  // 4200111, on the left
     EXPECT_EQ(choice->getSpeakContent(), "今天该穿什么呢？");
     EXPECT_EQ(choice->getSelectContent(), (std::vector<std::string>{"优雅一点", "甜美一点", "随性一点"}));
     EXPECT_TRUE(choice->displayAtLeft());

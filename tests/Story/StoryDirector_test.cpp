@@ -74,8 +74,8 @@ TEST_F(StoryDirectorTest, AnAdvanceDuringALineEndsItTheNextOneMovesToTheNextAct)
     EXPECT_EQ(story->getCurrentAct(), story->getActs().at(0)) << "still act 1";
     step();
     EXPECT_EQ(lineOnStage(story), 1005) << "its second line begins the frame after";
-    play(0.1f);
-    EXPECT_FALSE(story->isLineTyping()) << "a line ends on the first typing tick";
+    play(0.45f);
+    EXPECT_FALSE(story->isLineTyping()) << "a line of four characters types out in 0.42 s";
     EXPECT_EQ(story->getLineText(), tessoFramework::Localization::getInstance()->getString(1005));
 
     engine::RefPtr<engine::Node> marker(engine::Node::create());
@@ -83,13 +83,13 @@ TEST_F(StoryDirectorTest, AnAdvanceDuringALineEndsItTheNextOneMovesToTheNextAct)
     ASSERT_TRUE(tapStage());
     EXPECT_EQ(lineOnStage(story), 3011) << "act 2 is not built";
     EXPECT_EQ(marker->getParent(), nullptr) << "leaving act 1 cleared the stage";
-    ASSERT_NE(story->getStage()->findByName("txt_line"), nullptr);
+    ASSERT_NE(story->getStage()->findByName("speak_panel"), nullptr);
     ASSERT_TRUE(tapStage());
     EXPECT_EQ(story->getCurrentAct(), story->getActs().at(0)) << "the last act's line ends only";
     EXPECT_FALSE(story->isLeaving());
     ASSERT_TRUE(tapStage());
     EXPECT_TRUE(story->getActs().empty());
-    EXPECT_NE(story->getStage()->findByName("txt_line"), nullptr) << "the last act's stage is kept";
+    EXPECT_NE(story->getStage()->findByName("speak_panel"), nullptr) << "the last act's stage is kept";
     EXPECT_TRUE(story->isLeaving());
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("kStoryentryTip"));
     EXPECT_TRUE(StoryManager::getInstance()->getSynopsisState(1, 1));
@@ -105,7 +105,7 @@ TEST_F(StoryDirectorTest, AnAdvanceDuringALineEndsItTheNextOneMovesToTheNextAct)
 TEST_F(StoryDirectorTest, TheEndHandsOverOnceWhateverAdvancesFollow) {
     NoviceGuideManager::getInstance()->setFinishGuide(1, true);
     StoryDirector* story = open(2, 1);
-    play(0.2f);
+    play(0.5f);
     ASSERT_TRUE(tapStage());  // leaves the only act: the end
     ASSERT_TRUE(story->isLeaving());
     engine::Scene* next = SceneManager::getInstance()->getNextScene();
@@ -152,7 +152,7 @@ TEST_F(StoryDirectorTest, AutoPlayTurnedOnDuringALineWaitsForItThenMovesOneActAS
     ASSERT_TRUE(story->isAutoPlay());
     EXPECT_TRUE(story->hasTouchListener()) << "nothing changes while the line types";
 
-    play(0.1f);  // line 1001 types out: auto-play takes the taps and waits
+    play(0.45f);  // line 1001 types out: auto-play takes the taps and waits
     EXPECT_FALSE(story->hasTouchListener());
     play(0.8f);
     EXPECT_EQ(story->getCurrentAct(), story->getActs().at(0)) << "act 1 still, its lines all done";
@@ -162,7 +162,7 @@ TEST_F(StoryDirectorTest, AutoPlayTurnedOnDuringALineWaitsForItThenMovesOneActAS
     play(0.5f);
     EXPECT_EQ(story->getActs().size(), 1u) << "act 3 is not skipped";
     EXPECT_FALSE(story->isLeaving());
-    play(0.6f);
+    play(0.95f);
     EXPECT_TRUE(story->isLeaving()) << "a second after act 3's line the story ends";
     finishLoading();
     EXPECT_NE(screen<DressUpLayer>(), nullptr);
@@ -172,7 +172,7 @@ TEST_F(StoryDirectorTest, AutoPlayTurnedOffGivesTheTapsBackWhenTheNextLineTypesO
     StoryDirector* story = open(1, 1);
     auto* autorun = dynamic_cast<engine::ui::CheckBox*>(story->getLayout()->findByName("btn_autorun"));
     ASSERT_NE(autorun, nullptr);
-    play(0.5f);  // act 1 done
+    play(0.9f);  // act 1 done
     ASSERT_TRUE(engine::InputInjector::tapNode("btn_autorun"));
     step();
     EXPECT_FALSE(story->hasTouchListener()) << "no line types: the wait starts at once";
@@ -181,7 +181,7 @@ TEST_F(StoryDirectorTest, AutoPlayTurnedOffGivesTheTapsBackWhenTheNextLineTypesO
     EXPECT_FALSE(autorun->isSelected());
     play(1.0f);
     EXPECT_EQ(lineOnStage(story), 3011) << "the advance already waiting still comes";
-    play(0.1f);
+    play(0.45f);
     EXPECT_TRUE(story->hasTouchListener());
     EXPECT_FALSE(story->isLeaving());
 }
@@ -263,6 +263,8 @@ TEST_F(StoryDirectorTest, PushedEndsPopWhatWasPushedAndPushTheNextScreenOnce) {
 }
 
 TEST_F(StoryDirectorTest, BackPopsAPushedStoryAndOtherwiseFadesToTheChapterMap) {
+    // The narration shows the back button only once stage 2 is cleared.
+    StoryManager::getInstance()->updateChapterCompleteDetail(ChapterCompleteDetail::create(2, GRADE_NONE, 0));
     director()->runWithScene(engine::Scene::create());
     step();
     director()->pushScene(StoryProcessScene::scene(stage(1), 1, true));
@@ -291,10 +293,10 @@ TEST_F(StoryDirectorTest, OnceGuideStepOneIsDoneEveryGuidePostAdvances) {
     NoviceGuideManager::getInstance()->setFinishGuide(1, true);
     guidePost(2);
     EXPECT_FALSE(story->isLineTyping());
-    play(0.2f);
+    play(0.5f);
     guidePost(2);
     EXPECT_EQ(lineOnStage(story), 3011);
-    play(0.2f);
+    play(0.5f);
     guidePost(76);  // no choice shows its options: nothing is picked, the advance still comes
     EXPECT_TRUE(story->getActs().empty());
     EXPECT_TRUE(story->isLeaving());

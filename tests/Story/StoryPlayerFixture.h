@@ -2,7 +2,9 @@
 // with the stage table and act files of tests/fixtures/storyplayer put in
 // front (stage 1 a dressing stage whose acts open with the lines 1001, 2002,
 // 3011 and, for the part after the appraisal, 4001; stage 2 a dressing stage
-// of one line with no part after the appraisal; stage 3 story-only).
+// of one line with no part after the appraisal; stage 3 story-only; stage 4
+// story-only with shipped texts: a choice by the protagonist (4200111), a
+// speech by character 2 on the right (4200121), then narration (4200101)).
 // Helpers play frames, tap the stage and open a stage's scene.
 #pragma once
 

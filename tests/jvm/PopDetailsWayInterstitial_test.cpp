@@ -12,15 +12,7 @@
 
 namespace {
 
-class PopDetailsWayInterstitialTest : public jvmtest::VideoScreenTest {
-protected:
-    size_t interstitials() const {
-        size_t n = 0;
-        for (const auto& call : side->calls(standin::service::kQMUtils))
-            n += call.method == "cpp_actionvoid" && !call.args.empty() && call.args[0] == "135";
-        return n;
-    }
-};
+using PopDetailsWayInterstitialTest = jvmtest::VideoScreenTest;
 
 TEST_F(PopDetailsWayInterstitialTest, ABackgroundTapShowsOneInterstitialAndRunsTheCallbackOnce) {
     int closes = 0;

@@ -31,6 +31,14 @@ protected:
         return result;
     }
 
+    // The interstitials asked of the utility bridge since its calls were last cleared.
+    static size_t interstitials() {
+        size_t n = 0;
+        for (const auto& call : side->calls(standin::service::kQMUtils))
+            n += call.method == "cpp_actionvoid" && !call.args.empty() && call.args[0] == "135";
+        return n;
+    }
+
     static inline standin::JavaSide* side = nullptr;
 };
 
