@@ -55,15 +55,26 @@ void writeNumber(engine::Node* node, int value) {
     else if (auto* text = dynamic_cast<engine::ui::Text*>(node)) text->setString(std::to_string(value));
 }
 
-// The light at the fill's edge, seen while the bar is not full.
-void placeLight(engine::ui::LoadingBar* bar, float percent) {
+}  // namespace
+
+void MissionResultView::addBarLight(engine::ui::LoadingBar* bar) {
+    if (!bar) return;
+    bar->removeChildByName(kLightName, true);
+    if (engine::Sprite* light = engine::Sprite::create(kLightPicture)) {
+        light->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        light->setName(kLightName);
+        light->setPosition(engine::Vec2(0, bar->getContentSize().height * 0.5f));
+        bar->addChild(light);
+    }
+}
+
+void MissionResultView::placeBarLight(engine::ui::LoadingBar* bar, float percent) {
     engine::Node* light = bar ? bar->getChildByName(kLightName) : nullptr;
     if (!light) return;
     const engine::Size size = bar->getContentSize();
     light->setPosition(engine::Vec2(size.width * percent / 100.0f, size.height * 0.5f));
     light->setVisible(percent < 100.0f);
 }
-}  // namespace
 
 int MissionResultView::barMaximum() const {
     AppraiseCfg* cfg = StoryManager::getInstance()->getAppraiseCfg(_stageId);
@@ -116,15 +127,7 @@ void MissionResultView::startMarkAnimation() {
         box->setPosition(engine::Vec2(x, kStarMarkY));
         marks->addChild(box);
     }
-    if (loading) {
-        loading->removeChildByName(kLightName, true);
-        if (engine::Sprite* light = engine::Sprite::create(kLightPicture)) {
-            light->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            light->setName(kLightName);
-            light->setPosition(engine::Vec2(0, loading->getContentSize().height * 0.5f));
-            loading->addChild(light);
-        }
-    }
+    addBarLight(loading);
 
     engine::Node* ringHolder = main ? main->findByName("grade_bar") : nullptr;
     if (ringHolder) {
@@ -205,13 +208,13 @@ void MissionResultView::tickBar(int target, int step) {
     if (value < target) {
         writeNumber(number, value);
         if (loading) loading->setPercent(percent);
-        placeLight(loading, percent);
+        placeBarLight(loading, percent);
         return;
     }
     const float end = maximum > 0 ? target * 100.0f / maximum : 100.0f;
     writeNumber(number, target);
     if (loading) loading->setPercent(end);
-    placeLight(loading, end);
+    placeBarLight(loading, end);
     unschedule(kBarKey);
 }
 

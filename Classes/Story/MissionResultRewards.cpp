@@ -52,8 +52,6 @@ constexpr ActivityID kActivity = 1;
 constexpr const char* kLevelEvent = "Get_Level";
 constexpr const char* kSharedPicture = "ui_public/grade/share1.png";
 constexpr const char* kLogo = "bg/photo_logo.png";
-constexpr const char* kLightPicture = "res-normal/piblic/loading_bar_light.png";
-constexpr const char* kLightName = "loading_bar_light";
 constexpr const char* kReplaySound = "sounds/ui/done.mp3";
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 constexpr const char* kCommentFont = "ui_public/fangsongya.TTF";
@@ -76,13 +74,6 @@ const engine::Color4B kCommentOutlines[] = {{22, 95, 10, 255},  {72, 10, 120, 25
 std::string commentText() {
     const int id = 100 * GXHelper::getInstance()->randomI(1, 20) + kCommentTextBase;
     return tessoFramework::Localization::getInstance()->getStringOrEmpty(id);
-}
-
-void placeExpLight(engine::ui::LoadingBar* bar, float percent) {
-    engine::Node* light = bar ? bar->getChildByName(kLightName) : nullptr;
-    if (!light) return;
-    light->setPosition(engine::Vec2(bar->getContentSize().width * percent / 100.0f, bar->getContentSize().height * 0.5f));
-    light->setVisible(percent < 100.0f);
 }
 }  // namespace
 
@@ -147,13 +138,8 @@ void MissionResultView::showExp() {
     const float start = _expNeed > 0 ? _expBefore * 100.0f / _expNeed : 100.0f;
     if (bar) {
         bar->setPercent(start);
-        bar->removeChildByName(kLightName, true);
-        if (engine::Sprite* light = engine::Sprite::create(kLightPicture)) {
-            light->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            light->setName(kLightName);
-            bar->addChild(light);
-        }
-        placeExpLight(bar, start);
+        addBarLight(bar);
+        placeBarLight(bar, start);
     }
     if (_expNeed > 0 && _expBefore + _expGain < _expNeed) {
         setText(panel, "txt_exp_1", engine::formatString("%d/%d", _expBefore + _expGain, _expNeed));
@@ -178,7 +164,7 @@ void MissionResultView::tickExp(float target, float step) {
     }
     const float next = std::min(target, bar->getPercent() + step);
     bar->setPercent(next);
-    placeExpLight(bar, next);
+    placeBarLight(bar, next);
     if (next >= target) unschedule(kExpKey);
 }
 

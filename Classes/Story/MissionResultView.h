@@ -32,7 +32,7 @@ namespace engine {
 class EventListenerTouchOneByOne;
 class ProgressTimer;
 class Scene;
-namespace ui { class Text; class TextAtlas; }
+namespace ui { class LoadingBar; class Text; class TextAtlas; }
 }  // namespace engine
 
 class MissionResultView : public StudioLayer {
@@ -121,6 +121,10 @@ private:
     void tickBar(int target, int step);
     void tickExp(float target, float step);
     void goOn();
+    // The light at a bar's fill edge, seen while the bar is not full; adding
+    // it replaces an earlier one.
+    static void addBarLight(engine::ui::LoadingBar* bar);
+    static void placeBarLight(engine::ui::LoadingBar* bar, float percent);
     engine::Node* find(const std::string& name) const;
     void setText(engine::Node* parent, const std::string& name, const std::string& text) const;
 

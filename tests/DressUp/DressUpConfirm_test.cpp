@@ -83,7 +83,9 @@ TEST_P(DressUpConfirmRule, ADressOrATopWithBottomsPassesElseANoticeAndNoPicture)
     EXPECT_EQ(popupText(), c.notice);
     const bool passes = std::string(c.notice).empty();
     EXPECT_EQ(written("model.png"), passes);
-    if (!c.freeStyle) EXPECT_EQ(onScene<MissionResultView>() != nullptr, passes);
+    if (!c.freeStyle) {
+        EXPECT_EQ(onScene<MissionResultView>() != nullptr, passes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
