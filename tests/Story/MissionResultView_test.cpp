@@ -13,6 +13,7 @@
 #include "Hub/NoviceGuideManager.h"
 #include "Items/CurrencyStores.h"
 #include "Items/LevelManager.h"
+#include "Pets/PetKeys.h"
 #include "Popups/CongratulationLayer.h"
 #include "Story/AppraiseData.h"
 #include "Story/MissionResultView.h"
@@ -175,6 +176,16 @@ TEST_F(MissionResultViewTest, TheStarMarksLightAtOneAndTwoStarsButOnlyAboveThree
     EXPECT_TRUE(lit(1));
     EXPECT_TRUE(lit(2));
     EXPECT_FALSE(lit(3));
+}
+
+TEST_F(MissionResultViewTest, ThePetPanelShowsOnlyAboveTheDogsFirstLevel) {
+    for (const auto& [level, shown] : {std::pair<int, bool>{0, false}, {1, false}, {2, true}}) {
+        engine::UserDefault::getInstance()->setIntegerForKey(petKey(KEY_PET_LEVEL_PRE, 703), level);
+        dressToPass();
+        ASSERT_NE(show(), nullptr);
+        EXPECT_EQ(node("Panel_pet")->isVisible(), shown) << level;
+        result->removeFromParent();
+    }
 }
 
 // --- recording: one play, one commit
