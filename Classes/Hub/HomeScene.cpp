@@ -16,7 +16,12 @@
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
+#include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
+#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "TessoFramework/Scene/SceneManager.h"
+#include "Welfare/FortuneWheel.h"
+#include "Welfare/FreeStoreLayer.h"
+#include "Welfare/RatingGuideLayer.h"
 #include "WishCards/CardScene.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "platform/core/Director.h"
@@ -103,6 +108,7 @@ void HomeScene::openVersusMatch() {
 void HomeScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     if (_timeline) _timeline->play("standby", true);
+    if (QMUtils::isRatingButtonShown()) RatingGuideLayer::showInNode(getUILayer(), 0);
 }
 
 void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
@@ -115,6 +121,10 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
         SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
     else if (name == "btn_wishing_well")
         engine::Director::getInstance()->replaceScene(CardScene::createScene());
+    else if (name == "btn_freestore") {
+        RXAnalysis::getInstance()->sendEvent("Click_Map_FreeStore", "");
+        FreeStoreLayer::showInNode(this);
+    } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
     else if (name == "btn_story") openFirstStory();
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());

@@ -18,7 +18,11 @@
 //                       button returns to a new HomeScene the same way;
 //   "btn_pk"            opens a versus match (PkVsLayer) on it against an
 //                       opponent of the player's level in the outfit worn
-//                       here, until the versus lobby lands.
+//                       here, until the versus lobby lands;
+//   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
+//   "btn_turntable_game" opens the fortune wheel (FortuneWheel).
+// Once its entry is over it offers the rating popup (RatingGuideLayer) when
+// the Java side shows the five-star button, as the hub will.
 // Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
