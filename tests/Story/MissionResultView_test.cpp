@@ -357,6 +357,8 @@ TEST_P(MissionResultWayOn, TheFirstTouchOnTheBackdropGoesOnOnce) {
     if (c.passed) dressToPass();
     ASSERT_NE(show(1, c.pushed), nullptr);
     toTheWayOn();
+    // Held: a replaced scene takes the screen with it.
+    engine::RefPtr<MissionResultView> keep(result);
     engine::InputInjector::tap(engine::Vec2(320, 480));
     step();
     EXPECT_FALSE(result->hasContinueListener());
