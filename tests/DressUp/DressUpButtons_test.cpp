@@ -188,7 +188,10 @@ TEST_F(DressUpButtonsTest, BackWithThePhotoPanelOpenClosesItAndStays) {
 }
 
 TEST_F(DressUpButtonsTest, ASecondRealTapWithinTheLockIsIgnored) {
+    own(102001);
     ASSERT_NE(open(0, 0, true), nullptr);
+    // A dress: each confirmation saves and stays, with no notice over the button.
+    screen->modelDressUp(102001);
     ASSERT_TRUE(tap("btn_confirm"));
     run(0.2f);
     tap("btn_confirm");
