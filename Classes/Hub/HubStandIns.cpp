@@ -6,7 +6,6 @@
 #include "Hub/PlaceholderScreen.h"
 #include "TessoFramework/Layer/StandInScreen.h"
 #include "platform/layout/ActionTimeline.h"
-#include "platform/core/Director.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -40,15 +39,11 @@ private:
     FeatureStandIn() = default;
 };
 
-// The fortune wheel's place on the running scene, above every screen.
-constexpr int kTopZOrder = 2147483637;
-
 }  // namespace
 
 engine::Scene* hubstandins::petScene(bool pushed, int petId) {
     return FeaturePlaceholder::scene("PetScene", {pushed ? 1 : 0, petId});
 }
-engine::Scene* hubstandins::cardScene() { return FeaturePlaceholder::scene("CardScene", {}); }
 engine::Scene* hubstandins::pkScene() { return FeaturePlaceholder::scene("PKScene", {}); }
 engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
 engine::Scene* hubstandins::activityCenterScene() { return FeaturePlaceholder::scene("ActivityCenter", {}); }
@@ -59,16 +54,12 @@ void hubstandins::showIllustration(engine::Node* hub) {
 void hubstandins::showMissionCentre(engine::Node* hub, int, const Callback& onClose) {
     FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "AchieveMissionCenter", onClose);
 }
-void hubstandins::showFortuneWheel() {
-    FeatureStandIn::show(engine::Director::getInstance()->getRunningScene(), kTopZOrder, "FortuneWheel", nullptr);
-}
 void hubstandins::showPersonalInfo(engine::Node* uiLayer) {
     FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "PersonalInfoLayer", nullptr);
 }
 void hubstandins::showActivityStartPop(engine::Node* uiLayer, const Callback& onClose) {
     FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "ShowActivityStartPop", onClose);
 }
-engine::Node* hubstandins::showRatingGuide(engine::Node*, int) { return nullptr; }
 
 bool hubstandins::welfareHasBounds() { return false; }
 bool hubstandins::missionCentreHasBonus() { return false; }

@@ -18,7 +18,6 @@ using Callback = std::function<void()>;
 
 // Scenes the hub's buttons replace the running one with.
 engine::Scene* petScene(bool pushed, int petId);
-engine::Scene* cardScene();
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
 engine::Scene* activityCenterScene();
@@ -26,12 +25,9 @@ engine::Scene* activityCenterScene();
 // Popups the hub's buttons open; each runs the callback when it closes.
 void showIllustration(engine::Node* hub);
 void showMissionCentre(engine::Node* hub, int tab, const Callback& onClose);
-void showFortuneWheel();
 void showPersonalInfo(engine::Node* uiLayer);
 // The activity start popup; null parent shows nothing.
 void showActivityStartPop(engine::Node* uiLayer, const Callback& onClose);
-// The rating popup: never offered until the welfare screens land (null).
-engine::Node* showRatingGuide(engine::Node* uiLayer, int value);
 
 // Red-dot tests of the welfare and mission centres: false until they land.
 bool welfareHasBounds();

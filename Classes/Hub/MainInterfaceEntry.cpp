@@ -21,9 +21,9 @@
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Localization.h"
 #include "TessoFramework/Util/GXHelper.h"
+#include "Welfare/RatingGuideLayer.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Utf8.h"
-#include "platform/files/RapidJson.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
@@ -46,7 +46,7 @@ void MainInterfaceScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     RXAudioUtil::getInstance()->playBackGroundMusic(kMusic);
     if (_timeline) _timeline->play("standby", true);
-    if (isShow5StarRateButton()) hubstandins::showRatingGuide(getUILayer(), 0);
+    if (isShow5StarRateButton()) RatingGuideLayer::showInNode(getUILayer(), 0);
     chooseGuideOrPopups();
 }
 
@@ -100,18 +100,9 @@ void MainInterfaceScene::showPopLogic() {
     }
 }
 
-bool MainInterfaceScene::parseRatingAnswer(const std::string& json) {
-    rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
-    if (document.HasParseError() || !document.IsObject()) return true;
-    const auto member = document.FindMember("ifButtShow");
-    // A member of another type would trip the boolean read's assertion.
-    if (member == document.MemberEnd() || !member->value.IsBool()) return true;
-    return member->value.GetBool();
-}
-
 bool MainInterfaceScene::isShow5StarRateButton() {
-    return parseRatingAnswer(QMUtils::callaction_retstr(kRatingAction, ""));
+    // A non-boolean "ifButtShow" counts as true rather than reaching the boolean read.
+    return QMUtils::isRatingButtonShown();
 }
 
 int MainInterfaceScene::greetingTextId(int secondsOfDay) {

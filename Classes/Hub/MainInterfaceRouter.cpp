@@ -1,13 +1,18 @@
 // The hub's button router and the guide steps whose completion presses a button.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DressUp/DressUpLayer.h"
+#include "DressUp/RoleClothingManager.h"
 #include "Hub/HubStandIns.h"
 #include "Hub/MainChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Items/FreeCurrencyLayer.h"
+#include "Items/PropManager.h"
+#include "PK/PKManager.h"
+#include "PK/PkVsLayer.h"
 #include "Story/BehaviorStructure.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
@@ -16,10 +21,13 @@
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
 #include "Wardrobe/ResolveCenter.h"
+#include "WishCards/CardScene.h"
+#include "Welfare/FortuneWheel.h"
 #include "Welfare/FreeStoreLayer.h"
 #include "Welfare/WalfareCenter.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/core/Director.h"
+#include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/transitions/TransitionFade.h"
 
@@ -34,6 +42,18 @@ void storeTrue(const char* key) {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setBoolForKey(key, true);
     settings->flush();
+}
+
+void openVersusMatch(MainInterfaceScene* hub) {
+    PKConfig* opponent = PKManager::getInstance()->getNpcByRandom();
+    if (!opponent) {
+        engine::log("MainInterfaceScene: no opponent of the player's level for a match");
+        return;
+    }
+    std::vector<Prop*> worn;
+    for (const auto& [kind, id] : RoleClothingManager::getInstance()->getClothingData())
+        if (Prop* prop = PropManager::getInstance()->getPropConfig(id)) worn.push_back(prop);
+    PkVsLayer::show(hub, worn, opponent->getPKNpcId(), nullptr, nullptr);
 }
 
 struct Route {
@@ -57,7 +77,7 @@ const Route kRoutes[] = {
     {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(hubstandins::designCenterScene()); }},
     {"btn_story", "Click_Map_Story", [](MainInterfaceScene*) { replace(MainChapterMap::scene()); }},
     {"btn_pet", "Click_Map_Pet", [](MainInterfaceScene*) { replace(hubstandins::petScene(false, 0)); }},
-    {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(hubstandins::cardScene()); }},
+    {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
     {"btn_task", "Click_Map_Mission",
      [](MainInterfaceScene* hub) {
          hubstandins::showMissionCentre(hub, 1, [hub] { hub->aboutRedNode(); });
@@ -73,7 +93,9 @@ const Route kRoutes[] = {
     {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(hubstandins::activityCenterScene()); }},
     {"btn_free_diamond", "Click_Map_FreeDiamond",
      [](MainInterfaceScene* hub) { FreeCurrencyLayer::show(hub, kCurrencyDiamond, nullptr); }},
-    {"btn_turntable_game", "", [](MainInterfaceScene*) { hubstandins::showFortuneWheel(); }},
+    {"btn_turntable_game", "", [](MainInterfaceScene*) { FortuneWheel::show(nullptr); }},
+    // Not one of the hub's own: a match against an opponent of the player's level until the versus lobby lands.
+    {"btn_pk", "", openVersusMatch},
 };
 }  // namespace
 

@@ -26,7 +26,6 @@ public:
     static constexpr int kCurrencyMask = 28;  // gold, diamonds, energy
     static constexpr int kCurrencyZOrder = 100;
     static constexpr int kBackgroundTag = 123;
-    static constexpr int kRatingAction = 148;
     static constexpr const char* kSpeakKey = "speaking_ani";
     static constexpr float kSpeakInterval = 0.08f;
     static constexpr float kBubbleLinger = 1.0f;
@@ -57,8 +56,6 @@ public:
     bool isShow5StarRateButton();
     void showDailyBonus(bool) {}
 
-    // The rating answer's "ifButtShow" when it is a boolean, else true.
-    static bool parseRatingAnswer(const std::string& json);
     // The greeting's text id for a time of day in seconds (0 to 86399).
     static int greetingTextId(int secondsOfDay);
 
