@@ -63,6 +63,7 @@ public:
     Protagonist* getRoleModel() const { return roleModel; }
     bool isSpeaking() const { return _isSpeaking; }
     engine::ui::Text* getSpeakLabel() const { return speakLabel; }
+    const std::string& getSpeakWords() const { return speakWords; }
 
 protected:
     MainInterfaceScene();
