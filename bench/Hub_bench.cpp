@@ -5,25 +5,15 @@
 // Target: under 33 ms (two frames at 60 per second).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 
 #include "BenchMedians.h"
-#include "DressUp/RoleClothingManager.h"
+#include "BenchScreens.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuideManager.h"
-#include "Items/PropManager.h"
 #include "Story/ChapterCompleteDetail.h"
 #include "Story/StoryManager.h"
-#include "TessoFramework/Launch/ScreenMetrics.h"
-#include "TessoFramework/Localization.h"
 #include "platform/core/Director.h"
-#include "platform/core/Log.h"
-#include "platform/files/FileUtils.h"
-#include "platform/graphics/GraphicsFiles.h"
-#include "platform/graphics/TextureCache.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/UserDefault.h"
 
 using namespace engine;
 
@@ -32,30 +22,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 void start() {
-    Director::resetForTesting();
-    setLogEcho(false);
-    char pattern[] = "/tmp/tesso-bench-XXXXXX";
-    const std::string dir = std::string(mkdtemp(pattern)) + "/";
-    FileUtils::getInstance()->setWritablePath(dir);
-    UserDefault::resetForTesting(dir + "settings");
-    const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
-    FileUtils::getInstance()->setResourceRoot(root);
-    graphicsfiles::setResourceRoot(root);
-    tessoFramework::Localization::getInstance()->resetForTesting();
-    tessoFramework::SCREEN_SIZE = Size(640, 960);
-    PropManager::getInstance()->loadProps();
-    RoleClothingManager::getInstance()->resetForTesting();
+    benchscreens::start();
     StoryManager* story = StoryManager::getInstance();
     for (int stage : {1, 2}) story->updateChapterCompleteDetail(ChapterCompleteDetail::create(stage, 1, 100));
     for (int step : {28, 30, 31, 32, 39, 42, 43, 44, 66}) NoviceGuideManager::getInstance()->setFinishGuide(step, true);
     Director::getInstance()->runWithScene(MainInterfaceScene::createScene());
     Director::getInstance()->stepFrame(kFrame);
-}
-
-void finish() {
-    TextureCache::destroyInstance();
-    FileUtils::destroyInstance();
-    Director::resetForTesting();
 }
 
 }  // namespace
@@ -66,7 +38,7 @@ static void BM_HubCreateEnterFirstFrame(benchmark::State& state) {
         Director::getInstance()->replaceScene(MainInterfaceScene::createScene());
         Director::getInstance()->stepFrame(kFrame);
     }
-    finish();
+    benchscreens::finish();
 }
 BENCHMARK(BM_HubCreateEnterFirstFrame)->Unit(benchmark::kMillisecond);
 
