@@ -1,8 +1,9 @@
 // The hub: the guide decision by cleared stages, finished steps, the dog and
 // the home-to-hub flag; the greeting once a launch by the hour on the UTC+8
 // clock; the speech bubble's ticks and its removal; the tilt drift within
-// 100 points of the centre line; the router's click sound; and step 1's
-// answer, the fade to stage 1's story.
+// 100 points of the centre line; the router's click sound; the buttons shown
+// by the cleared stages; the gift bag's dot over every reward row, the last
+// included; and step 1's answer, the fade to stage 1's story.
 #include "Hub/MainInterfaceScene.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Activities/ActivityManager.h"
 #include "DressUp/Protagonist.h"
 #include "Hub/HubSettings.h"
 #include "Hub/NoviceGuideLayer.h"
@@ -21,6 +23,7 @@
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/Localization.h"
+#include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/transitions/TransitionFade.h"
@@ -200,6 +203,25 @@ TEST_F(MainInterfaceSceneTest, ButtonsShowByTheClearedStages) {
     ASSERT_NE(hub, nullptr);
     for (const char* name : {"btn_free_diamond", "btn_turntable_game", "btn_dailychallenge", "btn_decomposition_stage"})
         EXPECT_TRUE(hub->getRootNode()->findByName(name)->isVisible()) << name;
+}
+
+TEST_F(MainInterfaceSceneTest, TheGiftBagsDotTestsEveryRewardTheLastIncluded) {
+    ActivityManager* activities = ActivityManager::getInstance();
+    const std::vector<ActivityReward*> rewards = activities->getActivityRewad(1);
+    ASSERT_GE(rewards.size(), 2u);
+    engine::UserDefault::getInstance()->setIntegerForKey("key_activity_integer_1", 1000000);
+    struct Case {
+        size_t claimed;  // the first rows claimed
+        bool dot;
+    };
+    for (const Case& c : {Case{rewards.size() - 1, true}, Case{rewards.size(), false}, Case{0, true}}) {
+        for (size_t i = 0; i < rewards.size(); ++i) activities->setActivityRewardGot(rewards[i], i < c.claimed);
+        MainInterfaceScene* hub = showHub();
+        ASSERT_NE(hub, nullptr);
+        engine::Node* gift = hub->getRootNode()->findByName("btn_gift_bag");
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->getChildByTag(GXHelper::kGuidanceTag) != nullptr, c.dot) << c.claimed << " claimed";
+    }
 }
 
 TEST_F(MainInterfaceSceneTest, StepOnesCompletionFadesToStageOnesStory) {
