@@ -54,9 +54,6 @@ void hubstandins::showIllustration(engine::Node* hub) {
 void hubstandins::showMissionCentre(engine::Node* hub, int, const Callback& onClose) {
     FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "AchieveMissionCenter", onClose);
 }
-void hubstandins::showPersonalInfo(engine::Node* uiLayer) {
-    FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "PersonalInfoLayer", nullptr);
-}
 void hubstandins::showActivityStartPop(engine::Node* uiLayer, const Callback& onClose) {
     FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "ShowActivityStartPop", onClose);
 }

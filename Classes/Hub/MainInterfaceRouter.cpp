@@ -13,6 +13,7 @@
 #include "Items/PropManager.h"
 #include "PK/PKManager.h"
 #include "PK/PkVsLayer.h"
+#include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
@@ -84,7 +85,7 @@ const Route kRoutes[] = {
          storeTrue(MainInterfaceScene::kKeyEnterTask);
      }},
     {"btn_freestore", "Click_Map_FreeStore", [](MainInterfaceScene* hub) { FreeStoreLayer::showInNode(hub); }},
-    {"btn_head_portrait", "", [](MainInterfaceScene* hub) { hubstandins::showPersonalInfo(hub->getUILayer()); }},
+    {"btn_head_portrait", "", [](MainInterfaceScene* hub) { PersonalInfoLayer::show(hub->getUILayer()); }},
     {"btn_freechange", "Click_Map_FreeStyle",
      [](MainInterfaceScene*) {
          SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
