@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return t.shown()->isThirdFirstMenuShown();
                 }},
         RowCase{"back from free style goes home through the loading scene", 0, true, "btn_back", nullptr,
-                [](DressUpButtonRows&) { return DressUpButtonRows::nextScreen() == "HomeScene"; }}));
+                [](DressUpButtonRows&) { return DressUpButtonRows::nextScreen() == "MainInterfaceScene"; }}));
 
 TEST_F(DressUpButtonsTest, BackFromAStageReplacesTheSceneWithItsChaptersMap) {
     ASSERT_NE(open(14, 0, false), nullptr);
