@@ -93,11 +93,20 @@ bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(out.scriptPath)) return false;
         } else if (arg == "--settings") {
             if (!value(out.settingsPath)) return false;
+        } else if (arg == "--clock") {
+            if (!value(v)) return false;
+            double seconds = 0;
+            if (!parseBounded(v, 0, kMaxClockSeconds, seconds) ||
+                seconds != static_cast<double>(static_cast<long long>(seconds))) {
+                error = "--clock wants whole seconds since the epoch, from 0 to 10^12, got '" + v + "'";
+                return false;
+            }
+            out.clockSeconds = static_cast<long long>(seconds);
         } else if (arg == "--no-java") {
             out.javaSide = false;
         } else if (arg == "--help" || arg == "-h") {
             error = "usage: tesso_runner [--frame 1080x1920] [--lang zh] [--writable DIR] [--resources DIR] "
-                    "[--script FILE] [--settings FILE] [--no-java]";
+                    "[--script FILE] [--settings FILE] [--clock SECONDS] [--no-java]";
             return false;
         } else {
             error = "unknown option '" + arg + "'";
@@ -223,7 +232,9 @@ int Runner::run() {
     mkdir(_options.writablePath.c_str(), 0755);
     // On a whole second: the loading scene counts whole seconds of the wall
     // clock, so a run's scene times do not depend on the instant it started.
-    engine::wallclock::useVirtualClock(engine::wallclock::nowSeconds() * 1000);
+    // A set start also fixes the launch's random seed, so a script repeats exactly.
+    const long long start = _options.clockSeconds >= 0 ? _options.clockSeconds : engine::wallclock::nowSeconds();
+    engine::wallclock::useVirtualClock(start * 1000);
     engine::GLView::setDefaultFrameSize({_options.frameWidth, _options.frameHeight});
     engine::Application::setDeviceLanguageCode(_options.language);
     startJavaSide();

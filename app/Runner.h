@@ -18,6 +18,7 @@ struct Options {
     std::string scriptPath;    // empty: the built-in walk
     std::string scriptText;    // the script's contents, read by parseOptions
     std::string settingsPath;  // an XML property list seeded into the stored settings before the launch
+    long long clockSeconds = -1;  // the wall clock's first second; -1: the real time
     bool javaSide = true;      // start the stand-in Java side, as the application would
 };
 

@@ -8,6 +8,7 @@
 #include "Hub/StartingWardrobe.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Pets/PetScene.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
@@ -99,5 +100,6 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_story") openFirstStory();
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
+    else if (name == "btn_pet") engine::Director::getInstance()->replaceScene(PetScene::scene(false, 0));
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -13,7 +13,9 @@
 //   "btn_story"         fades in 0.6 s to stage 1's story before dressing;
 //   "btn_decomposition_stage" replaces the scene at once with the
 //                       decomposition screen (ResolveCenter), whose back
-//                       button returns to a new HomeScene the same way.
+//                       button returns to a new HomeScene the same way;
+//   "btn_pet"           replaces the scene at once with the pet house
+//                       (PetScene), as the hub's pet button does.
 // Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
