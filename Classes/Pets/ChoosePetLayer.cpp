@@ -77,8 +77,8 @@ bool ChoosePetLayer::init(const Callback& close, const Callback& confirm) {
     _close = close;
     _confirm = confirm;
     if (_timeline) _timeline->play("in", false);
-    findViewByName<engine::ui::Widget>(_rootNode, "bg",
-                                       [this](engine::Ref* sender, TouchEventType type) { onWidgetClick(sender, type); });
+    findViewByName<engine::ui::Widget>(
+        _rootNode, "bg", [this](engine::Ref* sender, TouchEventType type) { onWidgetClick(sender, type); });
     return true;
 }
 

@@ -293,7 +293,8 @@ void PetScene::noviveGuideNofication(engine::Ref* step) {
     if (!guide) return;
     const int id = guide->getId();
     if (id == kGuideDogLocked) {
-        if (_observingGuide) engine::NotificationCenter::getInstance()->removeObserver(this, NoviceGuideLayer::kNotification);
+        if (_observingGuide)
+            engine::NotificationCenter::getInstance()->removeObserver(this, NoviceGuideLayer::kNotification);
         _observingGuide = false;
         openPopup(PET_DOG, false, true);
     } else if (id == PetUpgradeTravelLayer::kGuideHouse) {
