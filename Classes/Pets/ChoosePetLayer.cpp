@@ -20,6 +20,8 @@
 #include "platform/events/NotificationCenter.h"
 #include "platform/layout/ActionTimeline.h"
 
+using petpopup::showChild;
+
 namespace {
 
 constexpr const char* kOwner = "ChoosePetLayer";
@@ -27,11 +29,6 @@ constexpr int kPetOrder[] = {703, 701, 702, 704};
 constexpr int kPanels = 4;
 constexpr int kGuidePush = 50;
 constexpr int kGuideConfirm = 54;
-
-void show(engine::Node* parent, const char* name, bool visible) {
-    if (!parent) return;
-    if (engine::Node* node = parent->findByName(name)) node->setVisible(visible);
-}
 
 std::string featureIcon(int feature) {
     char path[64];
@@ -129,11 +126,11 @@ void ChoosePetLayer::fillPanel(int n, int petId, bool unlocked) {
         engine::log("%s: the layout has no Panel_%d", kOwner, n);
         return;
     }
-    show(panel, "bg_lock", !unlocked);
+    showChild(panel, "bg_lock", !unlocked);
     popuplayout::setPicture(panel, "pet", getPetPicPath(petId), kOwner);
     popuplayout::setText(panel, "txt_name", PetManager::getPetCnName(petId), kOwner);
-    show(panel, "Sprite_1", false);
-    show(panel, "Sprite_2", false);
+    showChild(panel, "Sprite_1", false);
+    showChild(panel, "Sprite_2", false);
     PetUpgradeCfg* record = unlocked ? PetManager::getInstance()->getPetCurLevelUpgradeData(petId) : nullptr;
     if (!record) {
         // A missing record shows no icons and no level.
@@ -145,7 +142,7 @@ void ChoosePetLayer::fillPanel(int n, int petId, bool unlocked) {
     for (size_t i = 0; i < features.size() && i < 2; ++i) {
         const char* icon = i == 0 ? "Sprite_1" : "Sprite_2";
         popuplayout::setPicture(panel, icon, featureIcon(features[i]), kOwner);
-        show(panel, icon, true);
+        showChild(panel, icon, true);
     }
     popuplayout::setText(panel, "txt_lv", "Lv:" + std::to_string(record->getPetSkillLevel()), kOwner);
 }
@@ -171,7 +168,7 @@ void ChoosePetLayer::writeBonusLines(int petId) {
         const std::string name = numbered("txt_intro%d", n);
         popuplayout::setText(_rootNode, name, lines[n - 1], kOwner);
         // Fewer than two features leave lines 5 and 6 with nothing to show.
-        show(_rootNode, name.c_str(), !lines[n - 1].empty());
+        showChild(_rootNode, name.c_str(), !lines[n - 1].empty());
     }
 }
 
@@ -182,7 +179,7 @@ void ChoosePetLayer::selectPet(int n) {
     }
     _selectedPet = _unlockedPets[n - 1];
     writeBonusLines(_selectedPet);
-    for (int m = 1; m <= kPanels; ++m) show(_rootNode->findByName(numbered("Panel_%d", m)), "pitch_on", m == n);
+    for (int m = 1; m <= kPanels; ++m) showChild(_rootNode->findByName(numbered("Panel_%d", m)), "pitch_on", m == n);
     PetManager::getInstance()->setDressCalculatePet(_selectedPet);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 
 using Skeleton = PetScene::Skeleton;
+using petpopup::showChild;
 
 namespace {
 
@@ -75,11 +76,6 @@ const PetLook* lookOf(int petId) {
     for (const PetLook& look : kPets)
         if (look.petId == petId) return &look;
     return nullptr;
-}
-
-void show(engine::Node* parent, const char* name, bool visible) {
-    if (!parent) return;
-    if (engine::Node* node = parent->findByName(name)) node->setVisible(visible);
 }
 
 }  // namespace
@@ -204,17 +200,17 @@ void PetScene::refreshPetsState() {
                 onButtonClick(sender, type);
             });
         }
-        show(bubble, "lock", false);
-        show(bubble, "gift", false);
-        show(bubble, "pet_chat", false);
+        showChild(bubble, "lock", false);
+        showChild(bubble, "gift", false);
+        showChild(bubble, "pet_chat", false);
         if (!pets->isUnlock(petId)) {
-            show(bubble, "lock", true);
+            showChild(bubble, "lock", true);
         } else if (pets->isPetTraveling(petId)) {
-            show(bubble, "Sprite_1", false);
+            showChild(bubble, "Sprite_1", false);
             if (pet->isVisible()) walkToTravel(pet);
             else pet->setVisible(false);
         } else if (pets->travelComebackWithGift(petId)) {
-            show(bubble, "gift", true);
+            showChild(bubble, "gift", true);
             if (clips) clips->play("gift", true);
             pet->setVisible(true);
             pet->setPosition(look->home);
@@ -224,7 +220,7 @@ void PetScene::refreshPetsState() {
             pet->setToSetupPose();
             pet->setAnimation(look->giftTrack, "idle", true);
         } else {
-            show(bubble, "pet_chat", true);
+            showChild(bubble, "pet_chat", true);
             std::vector<std::string> lines;
             if (PetUnlockCfg* cfg = pets->getPetUnlockData(petId)) lines = cfg->getPetRestSpeak();
             engine::Node* chat = bubble->findByName("pet_chat");

@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 
 using petpopup::kClickSound;
+using petpopup::showChild;
 
 namespace {
 
@@ -48,11 +49,6 @@ struct PetBox {
     const char* name;
 };
 constexpr PetBox kBoxes[] = {{703, "dog"}, {701, "cat"}, {702, "rabbit"}, {704, "panda"}};
-
-void show(engine::Node* parent, const char* name, bool visible) {
-    if (!parent) return;
-    if (engine::Node* node = parent->findByName(name)) node->setVisible(visible);
-}
 
 std::string twoDigits(int64_t n) {
     char text[24];
@@ -127,15 +123,15 @@ void PetScene::refreshPetUI() {
     for (const PetBox& entry : kBoxes) {
         engine::Node* box = getPetBox(entry.petId);
         if (!box) continue;
-        show(box, "pet_light", false);
-        show(box, "state", false);
+        showChild(box, "pet_light", false);
+        showChild(box, "state", false);
         const bool locked = !pets->isUnlock(entry.petId);
         const bool travelling = !locked && pets->isPetTraveling(entry.petId);
         const bool gift = !locked && !travelling && pets->travelComebackWithGift(entry.petId);
-        show(box, "shade", locked);
-        show(box, "travel", travelling);
-        show(box, "gift", gift);
-        show(box, "state", !locked && !travelling && !gift);
+        showChild(box, "shade", locked);
+        showChild(box, "travel", travelling);
+        showChild(box, "gift", gift);
+        showChild(box, "state", !locked && !travelling && !gift);
         if (travelling) refreshPetTravelTime(entry.petId);
     }
 }
@@ -249,11 +245,11 @@ void PetScene::onCheckBoxClick(engine::Ref* sender, CheckBoxEventType) {
         for (const PetBox& entry : kBoxes) {
             if (box->getName() != entry.name) continue;
             for (const PetBox& other : kBoxes) {
-                show(getPetBox(other.petId), "state", false);
-                show(getPetBox(other.petId), "pet_light", false);
+                showChild(getPetBox(other.petId), "state", false);
+                showChild(getPetBox(other.petId), "pet_light", false);
             }
             clickPet(entry.petId);
-            show(box, "pet_light", true);
+            showChild(box, "pet_light", true);
         }
     }
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
