@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchMedians.h"
 #include "DressUp/DressUpLayer.h"
 #include "DressUp/RoleClothingManager.h"
 #include "Items/PropManager.h"
@@ -90,4 +91,13 @@ static void BM_DressUpUndoAfter200TryOns(benchmark::State& state) {
 }
 BENCHMARK(BM_DressUpUndoAfter200TryOns)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmedians::Reporter medians;
+    if (!benchmedians::run(argc, argv, medians)) return 1;
+    const double tryOn = medians.seconds("BM_DressUpTryOn") * 1e3;
+    const double undo = medians.seconds("BM_DressUpUndoAfter200TryOns") * 1e3;
+    std::printf("\ndress-up screen, stage 1 (medians)\n");
+    benchmedians::printFigure("try-on of a top", tryOn, "ms", "< 0.5 ms", tryOn < 0.5);
+    benchmedians::printFigure("undo after 200 try-ons", undo, "ms", "< 8 ms", undo < 8);
+    return 0;
+}

@@ -1,15 +1,19 @@
-// The dress-up screen's grid of every owned item of a kind: 300 cells of the
-// item cell layout (a panel with a background, an icon, two texts and the
-// choice marker, and a "default" clip) in 4 columns of 600 points.
-// Figures: the first fill (every cell loaded from its layout), one frame
-// step and draw walk with the filled grid on screen, and refills that reuse
-// every cell: the same key again (a refresh after a purchase) and a tab
-// switch between two kept keys (the cells go off the stage and others come
-// back). Targets: first fill under 4 ms, reusing refill under 1 ms.
+// The dress-up screen's grid of every owned item of a kind, at 300 and 3,000
+// cells of the item cell layout (a panel with a background, an icon, two
+// texts and the choice marker, and a "default" clip) in 4 columns of 600
+// points. Figures: the first fill (every cell loaded from its layout, the
+// pictures decoded again: the texture cache is emptied before each fill), one
+// frame step and draw walk with the filled grid on screen, refills that reuse
+// every cell (the same key again, as after a purchase; a tab switch between two
+// kept keys, whose cells go off the stage and come back) and the teardown (the
+// grid removed and dropped at the end of the frame).
+// Targets: at 300 cells the first fill under 4 ms and a reusing refill under
+// 1 ms; 3,000 cells cost at most 12x 300 cells to fill, switch tabs and tear down.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "BenchMedians.h"
 #include "Items/ItemView.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
@@ -22,7 +26,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCells = 300;
 constexpr float kFrame = 1.0f / 60;
 
 // A running scene with the fixture cells' pictures on the search paths.
@@ -54,15 +57,16 @@ void finish() {
     Director::resetForTesting();
 }
 
-}  // namespace
+int cellsOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-static void BM_ItemViewFirstFill(benchmark::State& state) {
+void BM_FirstFill(benchmark::State& state) {
     Scene* scene = startScene();
     for (auto _ : state) {
         state.PauseTiming();
+        TextureCache::getInstance()->removeAllTextures();
         ItemView* grid = addGrid(scene);
         state.ResumeTiming();
-        grid->setDatas(kCells, "clothes");
+        grid->setDatas(cellsOf(state), "clothes");
         state.PauseTiming();
         grid->removeFromParent();
         Director::getInstance()->stepFrame(kFrame);  // the pool lets the grid go
@@ -70,11 +74,10 @@ static void BM_ItemViewFirstFill(benchmark::State& state) {
     }
     finish();
 }
-BENCHMARK(BM_ItemViewFirstFill)->Unit(benchmark::kMicrosecond);
 
-static void BM_ItemViewFrameStep(benchmark::State& state) {
+void BM_FrameStep(benchmark::State& state) {
     Scene* scene = startScene();
-    addGrid(scene)->setDatas(kCells, "clothes");
+    addGrid(scene)->setDatas(cellsOf(state), "clothes");
     Director::getInstance()->stepFrame(kFrame);
     for (auto _ : state) {
         Director::getInstance()->stepFrame(kFrame);
@@ -82,32 +85,30 @@ static void BM_ItemViewFrameStep(benchmark::State& state) {
     }
     finish();
 }
-BENCHMARK(BM_ItemViewFrameStep)->Unit(benchmark::kMicrosecond);
 
-static void BM_ItemViewReusingRefill(benchmark::State& state) {
+void BM_ReusingRefill(benchmark::State& state) {
     Scene* scene = startScene();
     ItemView* grid = addGrid(scene);
-    grid->setDatas(kCells, "clothes");
+    grid->setDatas(cellsOf(state), "clothes");
     Director::getInstance()->stepFrame(kFrame);
     for (auto _ : state) {
-        grid->setDatas(kCells, "clothes");
+        grid->setDatas(cellsOf(state), "clothes");
         state.PauseTiming();
         Director::getInstance()->stepFrame(kFrame);
         state.ResumeTiming();
     }
     finish();
 }
-BENCHMARK(BM_ItemViewReusingRefill)->Unit(benchmark::kMicrosecond);
 
-static void BM_ItemViewTabSwitchRefill(benchmark::State& state) {
+void BM_TabSwitch(benchmark::State& state) {
     Scene* scene = startScene();
     ItemView* grid = addGrid(scene);
-    grid->setDatas(kCells, "dresses");
-    grid->setDatas(kCells, "shoes");
+    grid->setDatas(cellsOf(state), "dresses");
+    grid->setDatas(cellsOf(state), "shoes");
     Director::getInstance()->stepFrame(kFrame);
     bool dresses = true;
     for (auto _ : state) {
-        grid->setDatas(kCells, dresses ? "dresses" : "shoes");
+        grid->setDatas(cellsOf(state), dresses ? "dresses" : "shoes");
         dresses = !dresses;
         state.PauseTiming();
         Director::getInstance()->stepFrame(kFrame);
@@ -115,6 +116,46 @@ static void BM_ItemViewTabSwitchRefill(benchmark::State& state) {
     }
     finish();
 }
-BENCHMARK(BM_ItemViewTabSwitchRefill)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// Removing a filled grid (two kept keys, so half its cells are off the stage)
+// and the end of that frame, where the last references go.
+void BM_Teardown(benchmark::State& state) {
+    Scene* scene = startScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ItemView* grid = addGrid(scene);
+        grid->setDatas(cellsOf(state), "dresses");
+        grid->setDatas(cellsOf(state), "shoes");
+        Director::getInstance()->stepFrame(kFrame);
+        state.ResumeTiming();
+        grid->removeFromParent();
+        Director::getInstance()->stepFrame(kFrame);
+    }
+    finish();
+}
+
+}  // namespace
+
+BENCHMARK(BM_FirstFill)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameStep)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReusingRefill)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabSwitch)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Teardown)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmedians::Reporter medians;
+    if (!benchmedians::run(argc, argv, medians)) return 1;
+    auto us = [&](const char* name, int cells) { return medians.micros(std::string(name) + "/" + std::to_string(cells)); };
+    std::printf("\nitem grid (medians, us)       300 cells   3,000 cells\n");
+    for (const char* name : {"BM_FirstFill", "BM_FrameStep", "BM_ReusingRefill", "BM_TabSwitch", "BM_Teardown"})
+        std::printf("  %-26s %10.1f %12.1f\n", name + 3, us(name, 300), us(name, 3000));
+    const double fill = us("BM_FirstFill", 300), refill = us("BM_ReusingRefill", 300);
+    std::printf("  %-52s %7.2f ms  target < 4 ms: %s\n", "first fill of 300", fill / 1e3,
+                benchmedians::verdict(fill > 0, fill < 4000));
+    std::printf("  %-52s %7.1f us  target < 1 ms: %s\n", "reusing refill of 300", refill,
+                benchmedians::verdict(refill > 0, refill < 1000));
+    benchmedians::printRatio("first fill, 3,000 / 300 cells", us("BM_FirstFill", 3000), fill, 12);
+    benchmedians::printRatio("tab switch, 3,000 / 300 cells", us("BM_TabSwitch", 3000), us("BM_TabSwitch", 300), 12);
+    benchmedians::printRatio("teardown, 3,000 / 300 cells", us("BM_Teardown", 3000), us("BM_Teardown", 300), 12);
+    return 0;
+}

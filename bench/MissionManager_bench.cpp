@@ -3,18 +3,15 @@
 // run inside purchases, draws and grants, so each should stay under 0.5 ms.
 // One run per condition kind: a counted achievement, a daily counter, the
 // player level, a suit collection (walks the suit table) and a pet level.
-// Prints the median of each and whether it meets the target.
+// Prints the median of each one's repetitions and whether it meets the target.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "BenchMedians.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "Missions/MissionManager.h"
@@ -25,14 +22,6 @@
 namespace {
 
 constexpr double kTargetMicros = 500.0;
-
-std::map<int, double> gMedians;
-
-double medianMicros(std::vector<double>& samples) {
-    if (samples.empty()) return 0.0;
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
-}
 
 void BM_FinishMission(benchmark::State& state) {
     const Condition condition = static_cast<Condition>(state.range(0));
@@ -51,16 +40,7 @@ void BM_FinishMission(benchmark::State& state) {
     seed["key_pet_level_pre_701"] = 3;
     engine::UserDefault::getInstance()->seedForTesting(seed);
 
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        missions->finishMission(condition, 1);
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    const double median = medianMicros(samples);
-    state.counters["median_us"] = median;
-    gMedians[condition] = median;
+    for (auto _ : state) missions->finishMission(condition, 1);
     engine::UserDefault::destroyInstance();
     std::filesystem::remove_all(folder);
 }
@@ -71,13 +51,13 @@ BENCHMARK(BM_FinishMission)->Arg(6)->Arg(20)->Arg(1)->Arg(9)->Arg(14)->Unit(benc
 
 int main(int argc, char** argv) {
     engine::setLogEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!gMedians.empty()) std::printf("\nfinishMission, one report outside a batch (median)\n");
-    for (const auto& [condition, median] : gMedians)
+    benchmedians::Reporter medians;
+    if (!benchmedians::run(argc, argv, medians)) return 1;
+    std::printf("\nfinishMission, one report outside a batch (medians)\n");
+    for (const int condition : {6, 20, 1, 9, 14}) {
+        const double median = medians.micros("BM_FinishMission/" + std::to_string(condition));
         std::printf("  condition %2d: %8.1f us   target < %.0f us: %s\n", condition, median, kTargetMicros,
-                    median < kTargetMicros ? "met" : "MISSED");
+                    benchmedians::verdict(median > 0, median < kTargetMicros));
+    }
     return 0;
 }

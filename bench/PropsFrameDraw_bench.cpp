@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "BenchMedians.h"
 #include "Items/ItemView.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Director.h"
@@ -103,4 +104,16 @@ static void BM_PropsFrameTextsAsBlocks(benchmark::State& state) {
 }
 BENCHMARK(BM_PropsFrameTextsAsBlocks)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmedians::Reporter medians;
+    if (!benchmedians::run(argc, argv, medians)) return 1;
+    std::printf("\nprops screen, one captured frame of 300 cells at 640x1136 (medians)\n");
+    const double warm = medians.seconds("BM_PropsFrameWithGlyphs") * 1e3;
+    const double first = medians.seconds("BM_PropsFrameFirstGlyphs") * 1e3;
+    const double blocks = medians.seconds("BM_PropsFrameTextsAsBlocks") * 1e3;
+    std::printf("  %-40s %7.2f ms\n", "glyphs, cache warm", warm);
+    std::printf("  %-40s %7.2f ms\n", "glyphs, first after emptying the cache", first);
+    std::printf("  %-40s %7.2f ms\n", "texts as blocks (no font)", blocks);
+    if (warm > 0 && blocks > 0) std::printf("  %-40s %7.2f ms\n", "cost of the glyphs (warm - blocks)", warm - blocks);
+    return 0;
+}

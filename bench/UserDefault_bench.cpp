@@ -1,21 +1,29 @@
-// Flushed write of one int key with 2,000 keys present: the stored settings
-// (SQLite, one row per changed key) against a peer that rewrites the whole
-// store as one XML file at every flush, the way desktop engines keep their
-// settings. Prints both medians and the ratio at the end of the run, then
-// the open of a store of 2,000 and 100,000 keys with the integrity check's share.
+// The stored settings (SQLite, one row per changed key):
+// - a flushed write of one int key with 2,000 keys present, against a peer that
+//   rewrites the whole store as one XML file at every flush, the way desktop
+//   engines keep their settings;
+// - the same write in a store of 100,000 keys right after all of them were
+//   changed and flushed at once, timed in the same rounds as a write in a
+//   2,000-key store;
+// - opening a store of 2,000 and of 100,000 keys, and the integrity check
+//   alone on a connection of its own, to show its share.
+// Targets: the 2,000-key write under 100 us and at least 10x faster than the
+// peer; the write after 100,000 changed keys within 1.5x the 2,000-key write;
+// the 100,000-key open under 40 ms.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchMedians.h"
 #include "platform/core/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/storage/UserDefault.h"
 
 using namespace engine;
@@ -23,6 +31,7 @@ using namespace engine;
 namespace {
 
 constexpr int kKeys = 2000;
+constexpr int kManyKeys = 100000;
 
 // The peer: every flush serialises every key and rewrites the file.
 class XmlSettingsFile {
@@ -62,29 +71,10 @@ std::string makeFolder() {
 
 std::string keyName(int i) { return "key_pet_level_pre_" + std::to_string(i); }
 
-double medianMicros(std::vector<double>& samples) {  // the median of any samples, whatever their unit
-    if (samples.empty()) return 0.0;
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
-}
-
-double gStoreMedian = 0.0;
-double gPeerMedian = 0.0;
-
 template <typename SetAndFlush>
-double timeEachIteration(benchmark::State& state, SetAndFlush&& setAndFlush) {
-    std::vector<double> samples;
-    samples.reserve(1 << 16);
+void timeEachIteration(benchmark::State& state, SetAndFlush&& setAndFlush) {
     int value = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        setAndFlush(++value);
-        const auto end = std::chrono::steady_clock::now();
-        samples.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    const double median = medianMicros(samples);
-    state.counters["median_us"] = median;
-    return median;
+    for (auto _ : state) setAndFlush(++value);
 }
 
 void BM_StoredSettingsSetAndFlush(benchmark::State& state) {
@@ -95,7 +85,7 @@ void BM_StoredSettingsSetAndFlush(benchmark::State& state) {
     for (int i = 0; i < kKeys; ++i) seed[keyName(i)] = i;
     ud->seedForTesting(seed);
     const std::string key = keyName(kKeys / 2);
-    gStoreMedian = timeEachIteration(state, [&](int v) {
+    timeEachIteration(state, [&](int v) {
         ud->setIntegerForKey(key, v);
         ud->flush();
     });
@@ -110,7 +100,7 @@ void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
     for (int i = 0; i < kKeys; ++i) peer.setIntegerForKey(keyName(i), i);
     peer.flush();
     const std::string key = keyName(kKeys / 2);
-    gPeerMedian = timeEachIteration(state, [&](int v) {
+    timeEachIteration(state, [&](int v) {
         peer.setIntegerForKey(key, v);
         peer.flush();
     });
@@ -118,8 +108,41 @@ void BM_XmlRewritePeerSetAndFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_XmlRewritePeerSetAndFlush)->Unit(benchmark::kMicrosecond);
 
+using Kind = SettingsStore::Kind;
+
+// A store in a fresh folder with `keys` int keys, every one written to the file.
+struct FilledStore {
+    explicit FilledStore(int keys) : folder(makeFolder()), store(std::make_unique<SettingsStore>(folder)) {
+        for (int i = 0; i < keys; ++i) store->put(keyName(i), SettingsStore::Entry{Kind::Int, i, {}});
+        store->commit();
+    }
+    ~FilledStore() {
+        store.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder;
+    std::unique_ptr<SettingsStore> store;
+};
+
+void BM_WriteAfterManyChanged(benchmark::State& state) {
+    FilledStore many(kManyKeys);
+    FilledStore few(kKeys);
+    // The 100,000 changes at once, then the single writes that follow them.
+    for (int i = 0; i < kManyKeys; ++i) many.store->put(keyName(i), SettingsStore::Entry{Kind::Int, -i, {}});
+    many.store->commit();
+    const std::string key = keyName(kKeys / 2);
+    int64_t value = 0;
+    auto write = [&](SettingsStore& store) {
+        store.put(key, SettingsStore::Entry{Kind::Int, ++value, {}});
+        store.commit();
+    };
+    benchmedians::Rounds rounds({"after_many", "at_2000"});
+    for (auto _ : state) rounds.run(state, [&] { write(*many.store); }, [&] { write(*few.store); });
+    rounds.publish(state, {{0, 1}});
+}
+BENCHMARK(BM_WriteAfterManyChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Opening a store of N keys: the full integrity check, then the load of every row.
-// The check alone is timed on a connection of its own, to show its share.
 std::string seededStore(int keys) {
     const std::string folder = makeFolder();
     UserDefault::resetForTesting(folder);
@@ -130,21 +153,15 @@ std::string seededStore(int keys) {
     return folder;
 }
 
-std::map<int64_t, double> gOpenMedianMs, gCheckMedianMs;
-
 void BM_OpenStore(benchmark::State& state) {
     const std::string folder = seededStore(static_cast<int>(state.range(0)));
-    std::vector<double> samples;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         UserDefault::resetForTesting(folder, false);
         benchmark::DoNotOptimize(UserDefault::getInstance()->getIntegerForKey(keyName(1), 0));
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        state.PauseTiming();
+        state.PauseTiming();  // the close is not part of the open
         UserDefault::destroyInstance();
         state.ResumeTiming();
     }
-    gOpenMedianMs[state.range(0)] = medianMicros(samples);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -153,13 +170,7 @@ void BM_IntegrityCheckOnly(benchmark::State& state) {
     const std::string folder = seededStore(static_cast<int>(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open((folder + "/settings.db").c_str(), &db);
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
-        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    gCheckMedianMs[state.range(0)] = medianMicros(samples);
+    for (auto _ : state) sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     std::filesystem::remove_all(folder);
 }
@@ -169,24 +180,30 @@ BENCHMARK(BM_IntegrityCheckOnly)->Arg(2000)->Arg(100000)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv) {
     setLogEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (gStoreMedian > 0.0 && gPeerMedian > 0.0) {
-        const double ratio = gPeerMedian / gStoreMedian;
-        std::printf("\nset + flush of one int key, %d keys present (median per write)\n", kKeys);
-        std::printf("  stored settings (SQLite): %8.1f us   target < 100 us: %s\n", gStoreMedian,
-                    gStoreMedian < 100.0 ? "met" : "MISSED");
-        std::printf("  XML rewrite peer:         %8.1f us\n", gPeerMedian);
-        std::printf("  ratio peer / store:       %8.1f x   target >= 10x: %s\n", ratio,
-                    ratio >= 10.0 ? "met" : "MISSED");
-    }
-    if (!gOpenMedianMs.empty()) std::printf("\nopening the store, full integrity check included (median)\n");
-    for (const auto& [keys, open] : gOpenMedianMs) {
-        std::printf("  %6lld keys: %7.2f ms, of which the check alone %6.2f ms", static_cast<long long>(keys), open,
-                    gCheckMedianMs.count(keys) ? gCheckMedianMs.at(keys) : 0.0);
-        if (keys == 100000) std::printf("   target < 40 ms: %s", open < 40.0 ? "met" : "MISSED");
+    benchmedians::Reporter medians;
+    if (!benchmedians::run(argc, argv, medians)) return 1;
+    const double store = medians.micros("BM_StoredSettingsSetAndFlush");
+    const double peer = medians.micros("BM_XmlRewritePeerSetAndFlush");
+    std::printf("\nset + flush of one int key (medians per write)\n");
+    std::printf("  %-52s %7.1f us   target < 100 us: %s\n", "stored settings, 2,000 keys", store,
+                benchmedians::verdict(store > 0, store < 100));
+    std::printf("  %-52s %7.1f us\n", "XML rewrite peer, 2,000 keys", peer);
+    const bool both = store > 0 && peer > 0;
+    std::printf("  %-52s %7.1f x   target >= 10x: %s\n", "peer / stored settings", both ? peer / store : 0.0,
+                benchmedians::verdict(both, both && peer / store >= 10));
+    const char* const rounds = "BM_WriteAfterManyChanged";
+    std::printf("  in shared rounds: after 100,000 changed keys %.1f us, at 2,000 keys %.1f us\n",
+                medians.counter(rounds, "after_many_us"), medians.counter(rounds, "at_2000_us"));
+    const double perFew = medians.counter(rounds, "after_many_per_at_2000");
+    std::printf("  %-52s %7.2f x   target <= 1.5x: %s\n", "write after 100,000 changed / at 2,000 keys", perFew,
+                benchmedians::verdict(perFew > 0, perFew <= 1.5));
+    std::printf("\nopening the store, full integrity check included (medians)\n");
+    for (const int keys : {2000, 100000}) {
+        const std::string arg = "/" + std::to_string(keys);
+        const double open = medians.seconds("BM_OpenStore" + arg) * 1e3;
+        const double check = medians.seconds("BM_IntegrityCheckOnly" + arg) * 1e3;
+        std::printf("  %6d keys: %7.2f ms, of which the check alone %6.2f ms", keys, open, check);
+        if (keys == 100000) std::printf("   target < 40 ms: %s", benchmedians::verdict(open > 0, open < 40));
         std::printf("\n");
     }
     return 0;

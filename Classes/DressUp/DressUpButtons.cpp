@@ -112,8 +112,9 @@ void DressUpLayer::tapBack() {
 }
 
 void DressUpLayer::saveOrShare(const std::string& name) {
-    engine::RefPtr<engine::Image> picture;
-    picture.reset(capturePhoto());
+    engine::Image* taken = capturePhoto();
+    engine::RefPtr<engine::Image> picture(taken);
+    if (taken) taken->release();  // the capture's own reference: the holder keeps it alive now
     if (!picture) {
         engine::log("DressUpLayer: no picture could be taken for %s", name.c_str());
         return;

@@ -7,16 +7,26 @@
 #include "Hub/PropsScene.h"
 #include "Hub/StartingWardrobe.h"
 #include "Items/FreeCurrencyLayer.h"
+#include "Items/PropManager.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "PK/PKManager.h"
+#include "PK/PkVsLayer.h"
 #include "Pets/PetScene.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
+#include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
+#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "TessoFramework/Scene/SceneManager.h"
+#include "Welfare/FortuneWheel.h"
+#include "Welfare/FreeStoreLayer.h"
+#include "Welfare/RatingGuideLayer.h"
+#include "WishCards/CardScene.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "platform/core/Director.h"
+#include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/transitions/TransitionFade.h"
 
@@ -84,9 +94,22 @@ void HomeScene::openFirstStory() {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kStoryFade, story));
 }
 
+void HomeScene::openVersusMatch() {
+    PKConfig* opponent = PKManager::getInstance()->getNpcByRandom();
+    if (!opponent) {
+        engine::log("HomeScene: no opponent of the player's level for a match");
+        return;
+    }
+    std::vector<Prop*> worn;
+    for (const auto& [kind, id] : RoleClothingManager::getInstance()->getClothingData())
+        if (Prop* prop = PropManager::getInstance()->getPropConfig(id)) worn.push_back(prop);
+    PkVsLayer::show(this, worn, opponent->getPKNpcId(), nullptr, nullptr);
+}
+
 void HomeScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     if (_timeline) _timeline->play("standby", true);
+    if (QMUtils::isRatingButtonShown()) RatingGuideLayer::showInNode(getUILayer(), 0);
 }
 
 void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
@@ -97,9 +120,16 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_props") SceneManager::getInstance()->replaceLoaing(PropsScene::createScene());
     else if (name == "btn_freechange")
         SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
+    else if (name == "btn_wishing_well")
+        engine::Director::getInstance()->replaceScene(CardScene::createScene());
+    else if (name == "btn_freestore") {
+        RXAnalysis::getInstance()->sendEvent("Click_Map_FreeStore", "");
+        FreeStoreLayer::showInNode(this);
+    } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
     else if (name == "btn_story") openFirstStory();
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
+    else if (name == "btn_pk") openVersusMatch();
     else if (name == "btn_pet") engine::Director::getInstance()->replaceScene(PetScene::scene(false, 0));
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

@@ -10,12 +10,21 @@
 //   "btn_freechange"    replaces the scene the same way with the free-style
 //                       dress-up screen (DressUpLayer), as the hub's dress
 //                       button does;
+//   "btn_wishing_well"  replaces the scene at once with the wish-card screen
+//                       (CardScene), as the hub's wish button does;
 //   "btn_story"         fades in 0.6 s to stage 1's story before dressing;
 //   "btn_decomposition_stage" replaces the scene at once with the
 //                       decomposition screen (ResolveCenter), whose back
 //                       button returns to a new HomeScene the same way;
+//   "btn_pk"            opens a versus match (PkVsLayer) on it against an
+//                       opponent of the player's level in the outfit worn
+//                       here, until the versus lobby lands;
+//   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
+//   "btn_turntable_game" opens the fortune wheel (FortuneWheel);
 //   "btn_pet"           replaces the scene at once with the pet house
 //                       (PetScene), as the hub's pet button does.
+// Once its entry is over it offers the rating popup (RatingGuideLayer) when
+// the Java side shows the five-star button, as the hub will.
 // Its first entry grants the starting wardrobe (StartingWardrobe).
 // It shows the protagonist as the hub will: in the saved free-style outfit,
 // idling in the lower middle of the screen.
@@ -54,6 +63,7 @@ protected:
 private:
     void buildModel();
     void openFirstStory();
+    void openVersusMatch();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child

@@ -104,6 +104,9 @@ NoviceGuideLayer::~NoviceGuideLayer() {
 
 void NoviceGuideLayer::cleanup() {
     removeHand();
+    // The target may be the running scene or another ancestor, which holds
+    // this overlay in turn: letting it go here breaks that cycle.
+    _targetNode.reset();
     Layer::cleanup();
 }
 

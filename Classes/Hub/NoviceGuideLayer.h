@@ -70,7 +70,7 @@ public:
     virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
     // A hand left on a target outside the overlay would keep swallowing
-    // touches there: it goes when the overlay is cleaned up.
+    // touches there: it goes when the overlay is cleaned up, with the target.
     void cleanup() override;
     std::string getDescription() const override { return "NoviceGuideLayer"; }
 

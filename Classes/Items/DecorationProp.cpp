@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Items/TableCells.h"
+#include "TessoFramework/TableColumns.h"
 
 namespace {
 
@@ -21,10 +22,16 @@ constexpr FeatureColumn kFeatureColumns[8] = {
 
 void DecorationProp::initFromParser(tessoFramework::CSVParse* table, int row) {
     Prop::initFromParser(table, row);
+    // The eight feature columns in kFeatureColumns' order, then the total.
+    static tessoFramework::TableColumns columns = {kFeatureColumns[0].column, kFeatureColumns[1].column,
+                                                   kFeatureColumns[2].column, kFeatureColumns[3].column,
+                                                   kFeatureColumns[4].column, kFeatureColumns[5].column,
+                                                   kFeatureColumns[6].column, kFeatureColumns[7].column,
+                                                   "total"};
+    columns.resolve(table);
     _featureMap.clear();
-    for (int i = 0; i < 8; ++i)
-        _features[i] = {kFeatureColumns[i].feature, tablecells::readInt(table, row, kFeatureColumns[i].column)};
-    _total = tablecells::readInt(table, row, "total");
+    for (int i = 0; i < 8; ++i) _features[i] = {kFeatureColumns[i].feature, columns.integer(table, row, i)};
+    _total = columns.integer(table, row, 8);
     for (const FeatureData& data : _features) _featureMap.emplace(data.feature, data);
 
     std::vector<FeatureData> ordered;

@@ -6,6 +6,7 @@
 #include "Items/SuitManager.h"
 #include "Items/TableCells.h"
 #include "Missions/MissionManager.h"
+#include "TessoFramework/TableColumns.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Localization.h"
 #include "platform/core/Log.h"
@@ -29,42 +30,51 @@ std::vector<int> collisionList(const std::string& cell) {
 }  // namespace
 
 void Prop::initFromParser(tessoFramework::CSVParse* table, int row) {
-    using tablecells::readInt;
-    using tablecells::readText;
-    _id = readInt(table, row, "id");
-    _name = readInt(table, row, "name");
-    _introduction = readInt(table, row, "introduction");
-    _sort = readInt(table, row, "sort");
-    _rarity = readInt(table, row, "rarity");
-    _subSort = readInt(table, row, "sub_sort");
-    _approach = readInt(table, row, "approach_way");
-    _activityId = readInt(table, row, "activity_kind");
-    _gold = readInt(table, row, "gold");
-    _diamond = readInt(table, row, "diamond");
-    _coin = readInt(table, row, "coin");
-    _suitId = readInt(table, row, "suit_id");
-    _storeLimit = readInt(table, row, "store_limit");
-    _sellGem = readInt(table, row, "sellGem");
-    _sellGold = readInt(table, row, "sellGold");
+    enum Column {
+        kId, kName, kIntroduction, kSort, kRarity, kSubSort, kApproach, kActivity, kGold, kDiamond, kCoin, kSuitId,
+        kStoreLimit, kSellGem, kSellGold, kChapters, kPaths, kIcon, kCollisionIds, kCollisionSorts, kColumnCount
+    };
+    static tessoFramework::TableColumns columns = {
+        "id", "name", "introduction", "sort", "rarity", "sub_sort", "approach_way", "activity_kind", "gold",
+        "diamond", "coin", "suit_id", "store_limit", "sellGem", "sellGold", "chaper_limit", "paths", "icon_path",
+        "collision_id", "collision_sort"};
+    columns.resolve(table);
+    auto readInt = [&](Column c) { return columns.integer(table, row, c); };
+    auto readText = [&](Column c) { return std::string(columns.text(table, row, c)); };
+    _id = readInt(kId);
+    _name = readInt(kName);
+    _introduction = readInt(kIntroduction);
+    _sort = readInt(kSort);
+    _rarity = readInt(kRarity);
+    _subSort = readInt(kSubSort);
+    _approach = readInt(kApproach);
+    _activityId = readInt(kActivity);
+    _gold = readInt(kGold);
+    _diamond = readInt(kDiamond);
+    _coin = readInt(kCoin);
+    _suitId = readInt(kSuitId);
+    _storeLimit = readInt(kStoreLimit);
+    _sellGem = readInt(kSellGem);
+    _sellGold = readInt(kSellGold);
     if (_subSort == 0) _subSort = _sort;
 
-    const std::string chapters = readText(table, row, "chaper_limit");
+    const std::string chapters = readText(kChapters);
     if (!chapters.empty()) _chapterLimits = tablecells::pieces(chapters);
 
     const std::string idText = std::to_string(_id);
-    const std::string paths = readText(table, row, "paths");
+    const std::string paths = readText(kPaths);
     if (paths.empty())
         _assetPaths.assign(1, res_prefix + idText + ".png");
     else
         _assetPaths = tablecells::pieces(paths);
 
-    const std::string icon = readText(table, row, "icon_path");
+    const std::string icon = readText(kIcon);
     _iconPath = icon.empty() ? icon_prefix + idText + ".png" : icon;
 
     _counts = engine::UserDefault::getInstance()->getIntegerForKey(idText, 0);
 
-    for (int id : collisionList(readText(table, row, "collision_id"))) _collisionIds.push_back(id);
-    for (int sort : collisionList(readText(table, row, "collision_sort"))) _collisionSorts.push_back(sort);
+    for (int id : collisionList(readText(kCollisionIds))) _collisionIds.push_back(id);
+    for (int sort : collisionList(readText(kCollisionSorts))) _collisionSorts.push_back(sort);
 }
 
 std::string Prop::getName() const { return SingleTon<tessoFramework::Localization>::getInstance()->getString(_name); }

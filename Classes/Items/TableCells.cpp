@@ -9,7 +9,8 @@
 namespace tablecells {
 
 int readInt(tessoFramework::CSVParse* table, int row, const char* column) {
-    return ConfigBase::stringToInt(readText(table, row, column));
+    if (!table || row < 0) return 0;
+    return ConfigBase::stringToInt(table->getDatas(static_cast<unsigned>(row), column));
 }
 
 double toDecimal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }

@@ -18,7 +18,9 @@ void PKConfig::initFromParser(tessoFramework::CSVParse* parser, int row) {
     _ornamentScore = readInt(parser, row, "score_ornament");
     _shoesScore = readInt(parser, row, "score_shoes");
     _scores = {_hairScore, _clothScore, _ornamentScore, _shoesScore};
-    _outfit = tablecells::intPieces(tablecells::readText(parser, row, "equipment"));
+    // An empty cell is no outfit, not one item 0.
+    const std::string outfit = tablecells::readText(parser, row, "equipment");
+    if (!outfit.empty()) _outfit = tablecells::intPieces(outfit);
 }
 
 std::string PKConfig::getName() const {

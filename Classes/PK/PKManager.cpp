@@ -1,17 +1,19 @@
 #include "PK/PKManager.h"
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "Items/LevelManager.h"
+#include "Story/AppraiseData.h"
 #include "TessoFramework/CSVParse.h"
 #include "platform/core/Log.h"
 #include "platform/storage/UserDefault.h"
 
 namespace {
-constexpr char kPkTable[] = "config/pk_config.csv";
-constexpr char kNpcStatePrefix[] = "key_pk_npc_state_";
-constexpr char kFreeChallenge[] = "key_free_challenge";
-constexpr char kWatchVideoChallenge[] = "key_watch_video_challenge";
-constexpr int kChallengesPerDay = 3;
+
+std::string npcStateKey(int id) { return PKManager::kNpcStatePrefix + std::to_string(id); }
+
 }  // namespace
 
 PKManager* PKManager::getInstance() {
@@ -26,37 +28,83 @@ PKManager* PKManager::getInstance() {
 
 void PKManager::loadPKConfig() {
     _opponents.clear();
-    tessoFramework::CSVParse* table = tessoFramework::CSVParse::create(kPkTable, false);
+    _indexById.clear();
+    tessoFramework::CSVParse* table = tessoFramework::CSVParse::create(kTable, false);
     if (!table) {
-        engine::log("PKManager: no opponents loaded from %s", kPkTable);
+        engine::log("PKManager: cannot read %s; no opponents", kTable);
         return;
     }
     for (unsigned row = 1; row < table->getRows(); ++row) {
         auto* opponent = new PKConfig();
         opponent->initFromParser(table, static_cast<int>(row));
-        _opponents.insert(opponent->getPKNpcId(), opponent);
+        auto [it, added] = _indexById.emplace(opponent->getPKNpcId(), _opponents.size());
+        if (added) {
+            _opponents.pushBack(opponent);
+        } else {
+            _opponents.erase(it->second);
+            _opponents.insert(it->second, opponent);
+        }
         opponent->release();
     }
 }
 
+void PKManager::getCurLevelPKNpcs(std::vector<PKConfig*>& list) const {
+    list.clear();
+    const int level = LevelManager::getInstance()->getCurrentLevel();
+    for (PKConfig* opponent : _opponents)
+        if (opponent->getLevel() == level) list.push_back(opponent);
+}
+
+PKConfig* PKManager::getNpcByRandom() const {
+    std::vector<PKConfig*> level;
+    getCurLevelPKNpcs(level);
+    std::vector<PKConfig*> open;
+    for (PKConfig* opponent : level)
+        if (!isPKNpcFinish(opponent->getPKNpcId())) open.push_back(opponent);
+    if (open.empty()) return nullptr;
+    // Fisher-Yates on the game's one generator, so a seeded run draws the same.
+    for (size_t i = open.size() - 1; i > 0; --i) {
+        const size_t j = static_cast<size_t>(lrand48()) % (i + 1);
+        std::swap(open[i], open[j]);
+    }
+    return open.front();
+}
+
 PKConfig* PKManager::getData(int id) const {
-    PKConfig* opponent = _opponents.at(id);
-    if (!opponent) engine::log("PKManager: no opponent %d in %s", id, kPkTable);
-    return opponent;
+    auto it = _indexById.find(id);
+    if (it == _indexById.end()) {
+        engine::log("PKManager: no opponent %d in %s", id, kTable);
+        return nullptr;
+    }
+    return _opponents.at(it->second);
+}
+
+bool PKManager::isPKNpcFinish(int id) const {
+    return engine::UserDefault::getInstance()->getBoolForKey(npcStateKey(id), false);
+}
+
+void PKManager::setPKNpcFinish(int id) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setBoolForKey(npcStateKey(id), true);
+    settings->flush();
 }
 
 void PKManager::refreshNpcState() {
+    engine::UserDefault::Batch batch;
     engine::UserDefault* settings = engine::UserDefault::getInstance();
-    for (const auto& entry : _opponents) {
-        const int id = entry.first;
-        settings->setBoolForKey(kNpcStatePrefix + std::to_string(id), false);
+    for (PKConfig* opponent : _opponents) {
+        settings->setBoolForKey(npcStateKey(opponent->getPKNpcId()), false);
         settings->flush();
     }
 }
 
 void PKManager::refreshPkNum() {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
-    settings->setIntegerForKey(kFreeChallenge, kChallengesPerDay);
-    settings->setIntegerForKey(kWatchVideoChallenge, kChallengesPerDay);
+    settings->setIntegerForKey(kFreeChallengeKey, kChallengesPerDay);
+    settings->setIntegerForKey(kVideoChallengeKey, kChallengesPerDay);
     settings->flush();
+}
+
+std::vector<int> PKManager::getClothingScores(int feature) const {
+    return AppraiseData::scoreWornParts(feature, nullptr, "versus scoring");
 }

@@ -51,15 +51,11 @@ int AppraiseData::boostPart(int sum, float percent) {
     return static_cast<int>(product);
 }
 
-void AppraiseData::excuteResult() {
-    _grade = GRADE_NONE;
-    _partScores.clear();
-    _petScores.clear();
-    _total = 0;
-
+std::vector<int> AppraiseData::scoreWornParts(int feature, std::vector<int>* plain, const std::string& who) {
     // A copy, so nothing this computes can change what the model wears.
     const ClothingRecord worn = RoleClothingManager::getInstance()->getClothingData();
-    if (worn.empty()) return;
+    if (plain) plain->clear();
+    if (worn.empty()) return {};
 
     int raw[kPartCount] = {};
     int boosted[kPartCount] = {};
@@ -73,10 +69,10 @@ void AppraiseData::excuteResult() {
             bonusPart = bonus->getSkillAddPart();
             bonusFraction = bonus->getPercent();
             const std::map<int, int> added = bonus->getSkillAddMap();
-            auto it = added.find(_feature);
+            auto it = added.find(feature);
             if (it != added.end()) petBonus = it->second;
         } else {
-            engine::log("appraisal of stage %d: pet %d has no bonus record; counted without it", _stageId, pet);
+            engine::log("%s: pet %d has no bonus record; counted without it", who.c_str(), pet);
         }
     }
 
@@ -86,22 +82,31 @@ void AppraiseData::excuteResult() {
         if (part == 0) continue;
         const DecorationProp* prop = props->getDecorationProp(propId);
         if (!prop) {
-            engine::log("appraisal of stage %d: worn item %d is not in the clothes table; it scores nothing", _stageId,
-                        propId);
+            engine::log("%s: worn item %d is not in the clothes table; it scores nothing", who.c_str(), propId);
             continue;
         }
-        const int weight = prop->getFeatureData(static_cast<StyleFeature>(_feature)).weight;
+        const int weight = prop->getFeatureData(static_cast<StyleFeature>(feature)).weight;
         raw[part - 1] += weight;
         boosted[part - 1] += weight + petBonus;
     }
 
     if (bonusPart >= 1 && bonusPart <= kPartCount)
         boosted[bonusPart - 1] = boostPart(boosted[bonusPart - 1], bonusFraction);
+    if (plain) plain->assign(raw, raw + kPartCount);
+    return std::vector<int>(boosted, boosted + kPartCount);
+}
 
+void AppraiseData::excuteResult() {
+    _grade = GRADE_NONE;
+    _petScores.clear();
+    _total = 0;
+
+    std::vector<int> plain;
+    _partScores = scoreWornParts(_feature, &plain, engine::formatString("appraisal of stage %d", _stageId));
+    if (_partScores.empty()) return;
     for (int i = 0; i < kPartCount; ++i) {
-        _partScores.push_back(boosted[i]);
-        _petScores.push_back(boosted[i] - raw[i]);
-        _total += boosted[i];
+        _petScores.push_back(_partScores[i] - plain[i]);
+        _total += _partScores[i];
     }
 
     if (_total > _threeStar)

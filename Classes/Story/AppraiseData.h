@@ -45,6 +45,12 @@ public:
     // A part's boosted sum multiplied by 1 + the pet's fraction, in single
     // precision and cut toward zero, as the scores are shown everywhere.
     static int boostPart(int sum, float percent);
+    // The worn record's four part scores in the feature: each counted item's
+    // weight plus the dressing pet's per-item bonus into its part, then the
+    // pet's part multiplied. `plain` (may be null) gets the sums without the
+    // pet; `who` starts the log lines. Empty when nothing is worn. Versus
+    // scoring uses it too.
+    static std::vector<int> scoreWornParts(int feature, std::vector<int>* plain, const std::string& who);
 
 private:
     int _stageId = 0;

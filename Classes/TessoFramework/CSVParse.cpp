@@ -27,6 +27,8 @@ struct StopTable {
 };
 const StopTable kPlainStops;
 
+uint64_t gLoads = 0;
+
 }  // namespace
 
 CSVParse* CSVParse::create(const char* path, bool encrypted) {
@@ -44,6 +46,8 @@ void CSVParse::clear() {
     _fieldStart.clear();
     _recordFirst.clear();
     _headerIndex.clear();
+    _path.clear();
+    _serial = ++gLoads;
 }
 
 bool CSVParse::loadFile(const char* path, bool encrypted) {
@@ -52,6 +56,7 @@ bool CSVParse::loadFile(const char* path, bool encrypted) {
         engine::log("CSVParse: cannot load a table without a file name");
         return false;
     }
+    _path = path;
     // The file layer logs the line naming a file it cannot find or read.
     _text = encrypted ? SecretUtility::decryptFile(path) : engine::FileUtils::getInstance()->getDataFromFile(path);
     if (_text.empty()) {

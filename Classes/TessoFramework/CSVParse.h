@@ -41,6 +41,12 @@ public:
     // loaded before; false (and an empty table) when no bytes could be read.
     bool loadFile(const char* path, bool encrypted);
 
+    // The path the table was loaded from, and a number that differs for every
+    // load of any table, so readers that cache column indexes can tell a
+    // reloaded or different table from the one they resolved.
+    const std::string& getPath() const { return _path; }
+    uint64_t getSerial() const { return _serial; }
+
     // Records including the header.
     unsigned getRows() const { return static_cast<unsigned>(_recordFirst.empty() ? 0 : _recordFirst.size() - 1); }
 
@@ -71,6 +77,8 @@ private:
     void parse(size_t n);
     void indexHeader(const std::vector<uint32_t>& headerLengths);
 
+    std::string _path;
+    uint64_t _serial = 0;
     // The file's bytes; each field's end is overwritten with NUL.
     std::vector<uint8_t> _text;
     // Offset in _text of every field, record after record.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Ref.h"
 
@@ -21,8 +22,9 @@ public:
 
     // A cell as an integer, by the engine's text-to-number rule: leading blanks
     // skipped, optional sign, leading digits; 0 when there are none (an empty
-    // or missing cell) and 0 when the value does not fit an int.
-    static int stringToInt(const std::string& text);
+    // or missing cell) and 0 when the value does not fit an int. Read from the
+    // text in place, so a cell of the parsed table needs no copy.
+    static int stringToInt(std::string_view text);
 
     // The base answer is the empty text.
     std::string getStringWithConfigId(int id);

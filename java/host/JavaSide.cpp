@@ -18,6 +18,9 @@
 #ifndef TESSO_GAME_LIBRARY_DEFAULT
 #define TESSO_GAME_LIBRARY_DEFAULT ""
 #endif
+#ifndef TESSO_JVM_LIBRARY_DEFAULT
+#define TESSO_JVM_LIBRARY_DEFAULT "libjvm.so"
+#endif
 
 namespace standin {
 namespace {
@@ -144,6 +147,7 @@ JavaSide::Options JavaSide::Options::defaults() {
     options.classPath = envOr("TESSO_JAVA_CLASSPATH", TESSO_JAVA_CLASSPATH_DEFAULT);
     const std::string library = envOr("TESSO_GAME_LIBRARY", TESSO_GAME_LIBRARY_DEFAULT);
     if (!library.empty()) options.nativeLibraries.push_back(library);
+    options.jvmLibrary = envOr("TESSO_JVM_LIBRARY", TESSO_JVM_LIBRARY_DEFAULT);
     options.assetsDir = envOr("TESSO_ASSETS", "");
     options.checkJni = envOr("TESSO_CHECK_JNI", "") == "1";
     return options;
@@ -177,9 +181,20 @@ JavaSide* JavaSide::start(const Options& options) {
     args.nOptions = static_cast<jint>(vmOptions.size());
     args.options = vmOptions.data();
     args.ignoreUnrecognized = JNI_FALSE;
+    // The JVM library is loaded here, not linked: a process without a Java
+    // side never maps it. It stays loaded for the life of the process.
+    void* jvm = dlopen(options.jvmLibrary.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    using CreateJavaVM = jint (*)(JavaVM**, void**, void*);
+    auto create = jvm ? reinterpret_cast<CreateJavaVM>(dlsym(jvm, "JNI_CreateJavaVM")) : nullptr;
+    if (!create) {
+        const char* why = dlerror();
+        engine::log("no Java side: cannot load the JVM library '%s' (%s)", options.jvmLibrary.c_str(),
+                    why ? why : "no JNI_CreateJavaVM");
+        return nullptr;
+    }
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    const jint created = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+    const jint created = create(&vm, reinterpret_cast<void**>(&env), &args);
     if (created != JNI_OK) {
         engine::log("no Java side: the JVM did not start (error %d)", static_cast<int>(created));
         return nullptr;

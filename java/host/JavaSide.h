@@ -61,8 +61,11 @@ public:
         // The JVM's JNI checks: misuse of JNI by the library is reported or fatal (tests turn it on).
         bool checkJni = false;
 
-        // From TESSO_JAVA_CLASSPATH, TESSO_GAME_LIBRARY, TESSO_ASSETS and TESSO_CHECK_JNI=1 when set,
-        // else the build's stand-in jar and game library.
+        // The JVM library, loaded when the side starts (never before).
+        std::string jvmLibrary;
+
+        // From TESSO_JAVA_CLASSPATH, TESSO_GAME_LIBRARY, TESSO_JVM_LIBRARY, TESSO_ASSETS and
+        // TESSO_CHECK_JNI=1 when set, else the build's stand-in jar, game library and JVM library.
         static Options defaults();
     };
 

@@ -15,113 +15,138 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: addAction needs an action and a target");
         return;
     }
-    for (const Entry& e : _entries) {
-        if (!e.dead && e.action.get() == action) {
-            log("ActionManager: action already running");
-            return;
-        }
+    if (_byAction.count(action)) {
+        log("ActionManager: action already running");
+        return;
     }
-    _entries.push_back(Entry{target, RefPtr<Action>(action), paused, false, _updating});
+    _entries.push_back(std::make_unique<Entry>(Entry{target, RefPtr<Action>(action), paused, false}));
+    Entry* entry = _entries.back().get();
+    _byTarget[target].push_back(entry);
+    _byAction.emplace(action, entry);
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAction(Action* action) {
-    for (Entry& e : _entries) {
-        if (!e.dead && e.action.get() == action) {
-            e.dead = true;
-            e.action->stop();
-        }
+void ActionManager::kill(Entry* entry) {
+    entry->dead = true;
+    ++_dead;
+    _byAction.erase(entry->action.get());
+    auto it = _byTarget.find(entry->target);
+    if (it != _byTarget.end()) {
+        std::vector<Entry*>& own = it->second;
+        own.erase(std::find(own.begin(), own.end(), entry));
+        if (own.empty()) _byTarget.erase(it);
     }
-    if (!_updating) compact();
+    // Outside an update nothing holds the action but this entry: let it go now,
+    // as a removal always has. During an update it goes with the compaction.
+    RefPtr<Action> action = entry->action;
+    if (!_updating) entry->action = nullptr;
+    // stop() may remove other actions: no compaction until this one is done.
+    ++_removing;
+    action->stop();
+    --_removing;
+}
+
+void ActionManager::removeAction(Action* action) {
+    auto it = _byAction.find(action);
+    if (it != _byAction.end()) kill(it->second);
+    compactIfWorthIt();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    for (Entry& e : _entries) {
-        if (!e.dead && e.target == target) {
-            e.dead = true;
-            e.action->stop();
-        }
-    }
-    if (!_updating) compact();
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    // stop() may remove or add actions of this target: take the list first.
+    const std::vector<Entry*> own = it->second;
+    ++_removing;
+    for (Entry* e : own)
+        if (!e->dead) kill(e);
+    --_removing;
+    compactIfWorthIt();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (Entry& e : _entries) {
-        if (!e.dead && e.target == target && e.action->getTag() == tag) {
-            e.dead = true;
-            e.action->stop();
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    for (Entry* e : it->second) {
+        if (e->action->getTag() == tag) {
+            kill(e);
             break;
         }
     }
-    if (!_updating) compact();
+    compactIfWorthIt();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    for (Entry& e : _entries) {
-        if (!e.dead && e.target == target && e.action->getTag() == tag) {
-            e.dead = true;
-            e.action->stop();
-        }
-    }
-    if (!_updating) compact();
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    const std::vector<Entry*> own = it->second;
+    ++_removing;
+    for (Entry* e : own)
+        if (!e->dead && e->action->getTag() == tag) kill(e);
+    --_removing;
+    compactIfWorthIt();
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry& e : _entries) {
-        if (!e.dead) {
-            e.dead = true;
-            e.action->stop();
-        }
-    }
-    if (!_updating) compact();
+    ++_removing;
+    for (size_t i = 0; i < _entries.size(); ++i)
+        if (!_entries[i]->dead) kill(_entries[i].get());
+    --_removing;
+    compactIfWorthIt();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const Entry& e : _entries)
-        if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action.get();
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return nullptr;
+    for (const Entry* e : it->second)
+        if (e->action->getTag() == tag) return e->action.get();
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return !e.dead && e.target == target; }));
-}
-
-size_t ActionManager::getNumberOfRunningActions() const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.dead; }));
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? 0 : it->second.size();
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    for (Entry& e : _entries)
-        if (e.target == target) e.paused = true;
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    for (Entry* e : it->second) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    for (Entry& e : _entries)
-        if (e.target == target) e.paused = false;
+    auto it = _byTarget.find(target);
+    if (it == _byTarget.end()) return;
+    for (Entry* e : it->second) e->paused = false;
 }
 
 void ActionManager::update(float dt) {
     _updating = true;
-    for (Entry& e : _entries) e.fresh = false;
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].dead || _entries[i].paused || _entries[i].fresh) continue;
-        RefPtr<Action> action = _entries[i].action;  // keeps it alive through its own removal
+    // Entries appended by the steps below wait for the next frame.
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry* e = _entries[i].get();  // entries do not move; the vector may grow
+        if (e->dead || e->paused) continue;
+        RefPtr<Action> action = e->action;  // keeps it alive through its own removal
         action->step(dt);
-        // The step may have appended entries (reallocation): index again.
-        Entry& e = _entries[i];
-        if (!e.dead && action->isDone()) {
-            e.dead = true;
-            action->stop();
-        }
+        if (!e->dead && action->isDone()) kill(e);
     }
     _updating = false;
     compact();
 }
 
+void ActionManager::compactIfWorthIt() {
+    // Removing one action at a time must not cost a pass over all of them:
+    // compact once the dead make up half the list (and at every update).
+    // Not while a removal further up the stack still walks the entries.
+    if (!_updating && _removing == 0 && _dead * 2 > _entries.size()) compact();
+}
+
 void ActionManager::compact() {
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.dead; }),
+    if (_dead == 0) return;
+    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const auto& e) { return e->dead; }),
                    _entries.end());
+    _dead = 0;
 }
 
 }  // namespace engine

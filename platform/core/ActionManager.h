@@ -2,8 +2,13 @@
 // Nodes reach it through runAction/stopAction; actions are retained while they
 // run. Adding or removing actions from inside an action's step is safe: an
 // action added during the update first steps on the next frame.
+//
+// Running actions are indexed by target and by action, so a node's pause,
+// resume and removal cost that node's own actions, not every running one.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/RefVector.h"
@@ -26,7 +31,7 @@ public:
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-    size_t getNumberOfRunningActions() const;
+    size_t getNumberOfRunningActions() const { return _byAction.size(); }
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
@@ -39,11 +44,20 @@ private:
         RefPtr<Action> action;
         bool paused;
         bool dead;
-        bool fresh;
     };
+    // Marks a live entry dead, drops it from the indexes and stops its action.
+    void kill(Entry* entry);
+    void compactIfWorthIt();
     void compact();
 
-    std::vector<Entry> _entries;
+    // Every entry in the order the actions were added (the order they step);
+    // dead ones stay until the next compaction.
+    std::vector<std::unique_ptr<Entry>> _entries;
+    // Live entries of each target, in the order they were added.
+    std::unordered_map<const Node*, std::vector<Entry*>> _byTarget;
+    std::unordered_map<const Action*, Entry*> _byAction;
+    size_t _dead = 0;
+    int _removing = 0;  // removals in progress up the stack
     bool _updating = false;
 };
 

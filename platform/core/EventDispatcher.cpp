@@ -157,6 +157,9 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     forTargets(target, recursive, [this](Node* node) {
+        // Most nodes have no listener: no partition (and its buffer) for them.
+        if (std::none_of(_listeners.begin(), _listeners.end(), [&](EventListener* l) { return l->_node == node; }))
+            return;
         std::vector<EventListener*> gone;
         auto keep = std::stable_partition(_listeners.begin(), _listeners.end(),
                                           [&](EventListener* l) { return l->_node != node; });

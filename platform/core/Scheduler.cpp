@@ -171,6 +171,13 @@ void Scheduler::pauseTarget(void* target) {
     if (entry.update) entry.update->paused = true;
 }
 
+void Scheduler::pauseTimersOf(void* target) {
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    for (Timer* t : it->second.timers) t->paused = true;
+    if (it->second.update) it->second.update->paused = true;
+}
+
 void Scheduler::resumeTarget(void* target) {
     auto it = _targets.find(target);
     if (it == _targets.end()) return;
@@ -255,22 +262,27 @@ void Scheduler::stepTimer(Timer& t, double dt) {
 
 void Scheduler::update(float rawDt) {
     const double dt = static_cast<double>(rawDt) * _timeScale;
+    // Timers are freed only by a compaction, which waits for the outermost
+    // update to end, so the loops hold plain pointers (an update run from
+    // inside a callback leaves the sweep to the outer one).
+    const bool outermost = !_updating;
     _updating = true;
     for (auto& t : _updates) t->fresh = false;
     for (auto& t : _timers) t->fresh = false;
     // Index loops: callbacks may append; appended entries are fresh.
     for (size_t i = 0; i < _updates.size(); ++i) {
-        std::shared_ptr<Timer> t = _updates[i];
+        Timer* t = _updates[i].get();
         if (t->dead || t->paused || t->fresh) continue;
         ++_callbacksRunning;
         t->callback(static_cast<float>(dt));
         --_callbacksRunning;
     }
     for (size_t i = 0; i < _timers.size(); ++i) {
-        std::shared_ptr<Timer> t = _timers[i];
+        Timer* t = _timers[i].get();
         if (t->dead || t->paused || t->fresh) continue;
         stepTimer(*t, dt);
     }
+    if (!outermost) return;
     _updating = false;
     compact();
     releaseCallbacks();

@@ -56,7 +56,13 @@ public:
     void unscheduleAllForTarget(void* target);
     void unscheduleAll();
 
+    // A paused target is remembered even while it has no timers, so what it
+    // schedules later starts paused too.
     void pauseTarget(void* target);
+    // Pauses the target's live timers only, remembering nothing: for owners
+    // that pass their own paused flag whenever they schedule (a node leaving
+    // the stage), so pausing thousands of timerless nodes costs no entries.
+    void pauseTimersOf(void* target);
     void resumeTarget(void* target);
     bool isTargetPaused(void* target) const;
 

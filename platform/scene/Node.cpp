@@ -31,6 +31,7 @@ Node::~Node() {
     }
     for (Node* child : _children) {
         child->_parent = nullptr;
+        child->markWorldDirty();
         child->release();
     }
     _children.clear();
@@ -86,6 +87,7 @@ void Node::insertChild(Node* child, int localZOrder) {
                                 [](int z, const Node* n) { return z < n->_localZOrder; });
     _children.insert(pos, child);
     child->_parent = this;
+    child->markWorldDirty();
     if (_running) {
         child->onEnter();
         if (_transitionFinished) child->onEnterTransitionDidFinish();
@@ -128,10 +130,17 @@ void Node::detachChild(size_t index, bool cleanup) {
         child->onExit();
     }
     if (cleanup) child->cleanup();
-    // The exit callbacks may have reordered the children: find it again.
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) _children.erase(it);
+    // The exit callbacks may have reordered the children: find it again
+    // unless it is still where it was (removing the last child, as removing
+    // all of them does, then costs no search).
+    if (index < _children.size() && _children[index] == child) {
+        _children.erase(_children.begin() + static_cast<long>(index));
+    } else {
+        auto it = std::find(_children.begin(), _children.end(), child);
+        if (it != _children.end()) _children.erase(it);
+    }
     child->_parent = nullptr;
+    child->markWorldDirty();
     child->autorelease();  // dropped at the end of the frame
 }
 
@@ -197,9 +206,26 @@ void Node::setUserObject(Ref* object) {
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    markTransformDirty();
+}
+
+void Node::markWorldDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (Node* child : _children) child->markWorldDirty();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
@@ -222,12 +248,14 @@ Color3B Node::getDisplayedColor() const {
             static_cast<uint8_t>(std::lround(b))};
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::computeNodeToParentTransform() const {
+    _transformDirty = false;
     const Vec2 anchor = getAnchorPointInPoints();
     const double radians = -static_cast<double>(_rotation) * M_PI / 180.0;
-    const float c = static_cast<float>(std::cos(radians));
-    const float s = static_cast<float>(std::sin(radians));
-    AffineTransform t;
+    // At rotation 0 the sine is the (signed) zero angle itself and the cosine 1.
+    const float c = _rotation == 0 ? 1.0f : static_cast<float>(std::cos(radians));
+    const float s = _rotation == 0 ? static_cast<float>(radians) : static_cast<float>(std::sin(radians));
+    AffineTransform& t = _transform;
     t.a = c * _scaleX;
     t.b = s * _scaleX;
     t.c = -s * _scaleY;
@@ -244,10 +272,12 @@ AffineTransform Node::getNodeToParentTransform() const {
     return t;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
-    return t;
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    if (!_worldDirty) return _worldTransform;
+    _worldTransform = _parent ? _parent->getNodeToWorldTransform() * getNodeToParentTransform()
+                              : getNodeToParentTransform();
+    _worldDirty = false;
+    return _worldTransform;
 }
 
 Rect Node::getBoundingBox() const {
@@ -263,11 +293,13 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const { return convertToWorl
 
 namespace {
 // Children may add or remove siblings from inside their callbacks: walk a
-// retained snapshot and skip those that left.
+// snapshot and skip those that left. A removed child stays alive in the
+// autorelease pool until the end of the frame, so the snapshot needs no
+// references of its own.
 template <class F>
 void forEachChild(Node* parent, const std::vector<Node*>& children, F f) {
-    RefVector<Node> snapshot;
-    for (Node* c : children) snapshot.pushBack(c);
+    if (children.empty()) return;
+    const std::vector<Node*> snapshot(children);
     for (Node* c : snapshot)
         if (c->getParent() == parent) f(c);
 }
@@ -290,7 +322,11 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
-    pause();
+    // Off the stage a node schedules and runs what it adds paused (it passes
+    // !_running), so the scheduler need not remember it as paused.
+    getScheduler()->pauseTimersOf(this);
+    getActionManager()->pauseTarget(this);
+    getEventDispatcher()->pauseEventListenersForTarget(this);
     _running = false;
     forEachChild(this, _children, [](Node* c) { c->onExit(); });
 }
@@ -366,10 +402,19 @@ size_t Node::getNumberOfRunningActions() const { return getActionManager()->getN
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     if (!_visible) return;
     const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    // The walk is bound by fetching each node: ask for the next sibling
+    // while the current one's subtree is walked.
+    const size_t n = _children.size();
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, transform);
+    for (; i < n && _children[i]->_localZOrder < 0; ++i) {
+        if (i + 1 < n) __builtin_prefetch(_children[i + 1]);
+        _children[i]->visit(renderer, transform);
+    }
     draw(renderer, transform);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer, transform);
+    for (; i < n; ++i) {
+        if (i + 1 < n) __builtin_prefetch(_children[i + 1]);
+        _children[i]->visit(renderer, transform);
+    }
 }
 
 }  // namespace engine

@@ -11,6 +11,11 @@
 // opacity 0 still lets its children draw and be captured.
 //
 // Rotation is in degrees, positive clockwise; y points up.
+//
+// Transforms are cached: the node-to-parent transform is recomputed only after
+// position, anchor, scale, rotation or content size change, and the
+// node-to-world transform only after that or a change above it (a dirty node
+// marks its whole subtree's world transforms dirty).
 #pragma once
 
 #include <cstring>
@@ -80,18 +85,33 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
-    void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) {
+        _ignoreAnchorPointForPosition = ignore;
+        markTransformDirty();
+    }
     bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }
-    virtual void setScale(float scale) { _scaleX = _scaleY = scale; }
+    virtual void setScale(float scale) {
+        _scaleX = _scaleY = scale;
+        markTransformDirty();
+    }
     void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
-    virtual void setScaleX(float sx) { _scaleX = sx; }
-    virtual void setScaleY(float sy) { _scaleY = sy; }
+    virtual void setScaleX(float sx) {
+        _scaleX = sx;
+        markTransformDirty();
+    }
+    virtual void setScaleY(float sy) {
+        _scaleY = sy;
+        markTransformDirty();
+    }
     float getScale() const { return _scaleX; }
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
-    virtual void setRotation(float degrees) { _rotation = degrees; }
+    virtual void setRotation(float degrees) {
+        _rotation = degrees;
+        markTransformDirty();
+    }
     float getRotation() const { return _rotation; }
     virtual void setVisible(bool visible) { _visible = visible; }
     bool isVisible() const { return _visible; }
@@ -131,9 +151,12 @@ public:
     virtual std::string getDescription() const { return "Node"; }
 
     // --- transforms
-    AffineTransform getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        return _transformDirty ? computeNodeToParentTransform() : _transform;
+    }
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
-    AffineTransform getNodeToWorldTransform() const;
+    // The parent's world transform times this node's, composed from the root down.
+    const AffineTransform& getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
     // Bounding box of (0, 0, content size) in the parent's space.
     Rect getBoundingBox() const;
@@ -220,6 +243,29 @@ public:
 protected:
     void insertChild(Node* child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
+    // Call after changing anything the node-to-parent transform depends on.
+    void markTransformDirty() {
+        _transformDirty = true;
+        markWorldDirty();
+    }
+
+    // What the draw walk reads of every node comes first, so it shares the
+    // object's first cache line with the vtable pointer.
+    int _localZOrder = 0;
+
+private:
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
+    mutable bool _worldDirty = true;
+
+protected:
+    bool _visible = true;
+    std::vector<Node*> _children;
+    // Read of every child by the enter, exit and cleanup walks: next to the
+    // children rather than behind the node's other state.
+    Node* _parent = nullptr;
+    bool _running = false;
+    bool _transitionFinished = false;
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -227,23 +273,25 @@ protected:
     float _scaleX = 1, _scaleY = 1;
     float _rotation = 0;
     bool _ignoreAnchorPointForPosition = false;
-    bool _visible = true;
     uint8_t _opacity = 255;
     Color3B _color;
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
-    int _localZOrder = 0;
     float _globalZOrder = 0;
     unsigned _orderOfArrival = 0;
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
     std::vector<Component*> _components;  // each holds one reference
-    bool _running = false;
-    bool _transitionFinished = false;
+
+private:
+    // A clean world transform implies clean ancestors, so a dirty node's
+    // subtree is dirty already and the walk stops there.
+    void markWorldDirty();
+    const AffineTransform& computeNodeToParentTransform() const;
+
+    mutable AffineTransform _worldTransform;
 };
 
 }  // namespace engine

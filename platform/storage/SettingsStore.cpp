@@ -188,11 +188,11 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         Rows rows;
         int skipped = 0, seen = 0;
         int64_t maxSeq = 0;
-        // Sized once for every row, so the table is not rehashed as it grows.
-        if (sqlite3_prepare_v2(_db, "SELECT COUNT(*) FROM settings", -1, &st, nullptr) != SQLITE_OK) return failed(st);
-        if ((rc = sqlite3_step(st)) != SQLITE_ROW) return failed(st);
-        rows.reserve(static_cast<size_t>(std::max<int64_t>(0, sqlite3_column_int64(st, 0))));
-        sqlite3_finalize(st);
+        // A row takes some 30 bytes of the file or more: room for that many
+        // keys keeps the table from being rehashed as it grows, without a
+        // second pass over the rows to count them.
+        struct stat file;
+        if (::stat(_path.c_str(), &file) == 0 && file.st_size > 0) rows.reserve(static_cast<size_t>(file.st_size) / 32);
         if (sqlite3_prepare_v2(_db, sql, -1, &st, nullptr) != SQLITE_OK) return failed(st);
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(st, 0);
@@ -205,7 +205,8 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
             }
             ++seen;
             maxSeq = std::max<int64_t>(maxSeq, sqlite3_column_int64(st, 3));
-            Entry& entry = rows[reinterpret_cast<const char*>(key)];
+            const auto length = static_cast<size_t>(sqlite3_column_bytes(st, 0));
+            Entry& entry = rows[std::string(reinterpret_cast<const char*>(key), length)];
             entry.kind = static_cast<Kind>(kind);
             if (textKind)
                 entry.text = textAt(st, 2);
@@ -397,7 +398,9 @@ bool SettingsStore::writeDirty(std::string& error, int& code) {
     }
     // One number per transaction: the rows of a commit are equally new.
     if (_nextSeq < std::numeric_limits<int64_t>::max()) ++_nextSeq;
-    _dirty.clear();
+    // A fresh set rather than clear(): clearing wipes every bucket, and the
+    // bucket array keeps the size of the largest set of changes ever seen.
+    std::unordered_set<std::string>().swap(_dirty);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
 #include "Welfare/AdsRewardLayer.h"
+#include "Welfare/FreeStoreLayer.h"
 #include "platform/input/InputInjector.h"
 
 namespace {
@@ -138,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](DressUpButtonRows& t) { return t.shown()->isFirstMenuShown(); }},
         RowCase{"the free store opens on the running scene", 0, true, "btn_freestore", nullptr,
                 [](DressUpButtonRows& t) {
-                    auto* store = t.onScene<AdsRewardLayer>();
-                    return store && store->getAnchor() == nullptr;
+                    auto* page = t.onScene<FreeStoreLayer>();
+                    return page && page->getList();
                 }},
         RowCase{"the star panel opens the ways to the required dress", 2, false, "grade_bg", nullptr,
                 [](DressUpButtonRows& t) { return t.onScene<PopDetailsWayLayer>(); }},
@@ -234,8 +235,9 @@ TEST_F(DressUpButtonsTest, ASaveTheAlbumRefusesLeavesThePictureUnsaved) {
 TEST_F(DressUpButtonsTest, ThePictureHoldsTheBackdropAndModelButNotTheLogoAfterwards) {
     ASSERT_NE(open(0, 0, true), nullptr);
     const size_t contentBefore = screen->getContentLayer()->getChildrenCount();
-    engine::RefPtr<engine::Image> picture;
-    picture.reset(screen->capturePhoto());
+    engine::Image* taken = screen->capturePhoto();
+    engine::RefPtr<engine::Image> picture(taken);
+    if (taken) taken->release();  // the caller's reference, now held by `picture`
     ASSERT_NE(picture.get(), nullptr);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     EXPECT_EQ(picture->getWidth(), static_cast<int>(visible.width));

@@ -17,7 +17,13 @@
 #include "Story/StoryDirector.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/SceneTestSupport.h"
+#include "Hub/NoviceGuideManager.h"
+#include "Welfare/AdsRewardDataManager.h"
+#include "Welfare/FortuneWheel.h"
+#include "Welfare/FreeStoreLayer.h"
+#include "Welfare/RatingGuideLayer.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RefVector.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/Attachment.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -36,6 +42,7 @@ protected:
         director()->runWithScene(HomeScene::createScene());
         step();
     }
+    HomeScene* home() { return screen<HomeScene>(); }
     template <class T>
     T* screen() {
         engine::Scene* running = director()->getRunningScene();
@@ -166,6 +173,33 @@ TEST_F(HomeSceneTest, TheFirstEntryGrantsTheStartingWardrobeOnce) {
     step();
     PropManager::getInstance()->loadProps();
     EXPECT_EQ(PropManager::getInstance()->getPropConfig(109004)->getCounts(), 3) << "never twice";
+}
+
+TEST_F(HomeSceneTest, TheStoreAndWheelButtonsOpenTheirPagesOverTheHome) {
+    AdsRewardDataManager::getInstance()->loadTable();
+    tapAndRun("btn_freestore", 0.5f);
+    HomeScene* home = screen<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    auto* store = dynamic_cast<FreeStoreLayer*>(home->getChildByName(FreeStoreLayer::kNodeName));
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(store->getList(), nullptr);
+    tapAndRun("btn_back", 0.5f);
+    EXPECT_EQ(home->getChildByName(FreeStoreLayer::kNodeName), nullptr);
+
+    tapAndRun("btn_turntable_game", 0.5f);
+    FortuneWheel* wheel = nullptr;
+    for (engine::Node* child : director()->getRunningScene()->getChildren())
+        if (auto* found = dynamic_cast<FortuneWheel*>(child)) wheel = found;
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->getLocalZOrder(), FortuneWheel::kZOrder);
+}
+
+TEST_F(HomeSceneTest, TheRatingPopupWaitsForTheGuideSteps) {
+    EXPECT_EQ(home()->getUILayer()->getChildByName(RatingGuideLayer::kNodeName), nullptr) << "a new player";
+    for (int id : {66, 67, 72}) NoviceGuideManager::getInstance()->setFinishGuide(id, true);
+    director()->replaceScene(HomeScene::createScene());
+    step(2);
+    EXPECT_NE(home()->getUILayer()->getChildByName(RatingGuideLayer::kNodeName), nullptr);
 }
 
 }  // namespace

@@ -426,3 +426,19 @@ TEST_F(NoviceGuideLayerTest, ATargetDestroyedBeforeTheOverlayLeavesItSafeToRemov
 }
 
 }  // namespace
+
+namespace {
+
+// A conversation points at the running scene, which holds the overlay in
+// turn: the overlay leaving must let the scene go, or the whole screen leaks.
+TEST_F(NoviceGuideLayerTest, AConversationLetsGoOfTheSceneWhenTheOverlayLeaves) {
+    const unsigned before = scene->getReferenceCount();
+    show({102});
+    ASSERT_EQ(overlay->getTargetNode(), scene);
+    screen->removeFromParent();  // the screen leaves with its overlay, which the test still holds
+    step();
+    EXPECT_EQ(overlay->getTargetNode(), nullptr);
+    EXPECT_EQ(scene->getReferenceCount(), before);
+}
+
+}  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Items/ItemTablesFixture.h"
+#include "TessoFramework/CSVParse.h"
 #include "TessoFramework/Localization.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefVector.h"
+#include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 
 namespace {
@@ -161,6 +164,31 @@ TEST_F(PropTest, LastPartOfASuitReportsAfterTheCountIsStored) {
 TEST_F(PropTest, SuitKindsWithoutMissionReportNothing) {
     prop(105001)->updateCounts(1);  // suit 9002, kind 5
     EXPECT_EQ(reportedConditions(), (Ints{12}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropTest, AColumnTheTableLacksReadsAsItsDefaultWithOneLogLinePerTable) {
+    const std::string path = tempDir() + "no_gold.csv";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        "id,sort,diamond,paths\r\n104101,104,30,\r\n104102,104,40,a.png\r\n", path));
+    tessoFramework::CSVParse* table = tessoFramework::CSVParse::create(path.c_str(), false);
+    ASSERT_NE(table, nullptr);
+    engine::LogCapture log;
+    engine::RefPtr<Prop> rows[2] = {engine::RefPtr<Prop>(new Prop()), engine::RefPtr<Prop>(new Prop())};
+    for (int r = 0; r < 2; ++r) {
+        rows[r]->release();
+        rows[r]->initFromParser(table, r + 1);
+    }
+    EXPECT_EQ(rows[0]->getId(), 104101);
+    EXPECT_EQ(rows[1]->getDiamondNeed(), 40);
+    EXPECT_EQ(rows[1]->getGoldNeed(), 0);
+    EXPECT_EQ(rows[0]->getAssetPaths(), Strings{"104101.png"});
+    EXPECT_EQ(rows[1]->getAssetPaths(), Strings{"a.png"});
+    EXPECT_EQ(log.count("no column \"gold\""), 1u);
+    EXPECT_EQ(log.count("no column \"diamond\""), 0u);
 }
 
 }  // namespace

@@ -150,8 +150,8 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
     const struct {
         int itemId;
         const char* button;
-    } cases[] = {{110002, "btn_cloth_store"}, {110008, "btn_pk"}, {110017, "btn_design"},
-                 {110032, "btn_card"},        {110064, "btn_sign"}, {110128, "btn_activity"}};
+    } cases[] = {{110002, "btn_cloth_store"}, {110008, "btn_pk"},     {110017, "btn_design"},
+                 {110064, "btn_sign"},        {110128, "btn_activity"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         closes = 0;
@@ -166,6 +166,23 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
         step(kOutFrames + 1);
         EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
     }
+}
+
+TEST_F(PopDetailsWayLayerTest, TheCardScreenOpensInsideWithoutSwipeAndItsBackButtonClosesThePopup) {
+    closes = 0;
+    PopDetailsWayLayer* popup = open(110032);
+    press("btn_card");
+    auto* card = childOf<CardScene>(popup);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getLocalZOrder(), CardScene::kZOrder);
+    EXPECT_FALSE(card->hasSwipe());
+    engine::Node* back = card->findByName("btn_back");
+    ASSERT_NE(back, nullptr);
+    card->onButtonClick(back, engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(SceneManager::getInstance()->getNextScene(), nullptr) << "no way to the hub from inside a popup";
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
 }
 
 TEST_F(PopDetailsWayLayerTest, TheWaysScreensGetTheItemsArguments) {

@@ -231,6 +231,71 @@ TEST_F(Actions, StopOneByTagOrAllAndCountWhatRuns) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(Actions, AnotherNodesActionsRemovedFromInsideAStepNeverStepAgain) {
+    // The stopper steps between the victim's two actions: the one before it
+    // has moved once this frame, the one after it must not move at all.
+    Node* victim = stageNode();
+    Node* stopper = stageNode();
+    victim->runAction(MoveBy::create(1, Vec2(60, 0)));
+    stopper->runAction(Sequence::create(DelayTime::create(kFrame * 1.5f), CallFunc::create([victim] {
+                                            victim->stopAllActions();
+                                        }),
+                                        MoveBy::create(1, Vec2(0, 60))));
+    victim->runAction(MoveBy::create(1, Vec2(0, 60)));
+    step(2);
+    const Vec2 stoppedAt = victim->getPosition();
+    EXPECT_EQ(victim->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(stopper->getNumberOfRunningActions(), 1u);
+    step(10);
+    EXPECT_EQ(victim->getPosition(), stoppedAt);
+    EXPECT_GT(stopper->getPositionY(), 0);  // the stopper's own sequence goes on
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 1u);
+}
+
+// An action whose stop() removes another action of the same node while the
+// node's actions are being removed.
+class StopsAnother : public ActionInterval {
+public:
+    static StopsAnother* create(Action** other) {
+        auto* a = new StopsAnother();
+        a->initWithDuration(10);
+        a->_other = other;
+        a->autorelease();
+        return a;
+    }
+    void stop() override {
+        Node* target = getTarget();
+        ActionInterval::stop();
+        if (target && *_other) target->stopAction(*_other);
+    }
+
+private:
+    Action** _other = nullptr;
+};
+
+TEST_F(Actions, AStopThatRemovesASiblingDuringRemovalIsSafe) {
+    Node* node = stageNode();
+    Action* sibling = nullptr;
+    node->runAction(StopsAnother::create(&sibling));
+    sibling = node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    node->runAction(FadeOut::create(1));
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, PausingTwiceIsUndoneByOneResume) {
+    Node* node = stageNode();
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    node->pause();
+    node->pause();
+    step(6);
+    EXPECT_EQ(node->getPositionX(), 0);
+    node->resume();
+    step(6);
+    EXPECT_GT(node->getPositionX(), 0);
+}
+
 TEST_F(Actions, CleanupStopsTheActionsOfTheWholeSubtree) {
     Scene* scene = runScene();
     Node* parent = Node::create();

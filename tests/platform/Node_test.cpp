@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/actions/Actions.h"
 #include "platform/core/Scheduler.h"
 #include "support/EngineFixture.h"
 
@@ -88,6 +89,31 @@ TEST_F(NodeTree, TimersOfANodeWaitUntilItRunsAndStopAtCleanup) {
     EXPECT_EQ(runs, 3);
 }
 
+// Off the stage (removed without cleanup) a node's timers and actions wait,
+// also those it is given meanwhile, and run again once it is back.
+TEST_F(NodeTree, ANodeOffTheStageKeepsItsTimersAndActionsWaitingUntilItIsBack) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    RefPtr<Node> keep(node);
+    scene->addChild(node);
+    int before = 0, meanwhile = 0;
+    node->schedule([&](float) { ++before; }, 0, "before");
+    step(2);
+    ASSERT_EQ(before, 2);
+    scene->removeChild(node, false);
+    node->schedule([&](float) { ++meanwhile; }, 0, "meanwhile");
+    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    step(3);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(meanwhile, 0);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0.0f);
+    scene->addChild(node);
+    step(3);
+    EXPECT_EQ(before, 5);
+    EXPECT_EQ(meanwhile, 3);
+    EXPECT_GT(node->getPositionX(), 0.0f);
+}
+
 struct TransformCase {
     Vec2 position, anchor;
     Size size;
@@ -131,6 +157,91 @@ INSTANTIATE_TEST_SUITE_P(
         // ignoring the anchor for position: the position is the lower-left corner
         TransformCase{{10, 20}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {0, 0}, {110, 70}},
         TransformCase{{0, 0}, {1, 1}, {10, 10}, 2, 2, 180, false, {10, 10}, {100, 50}}));
+
+// A chain grand (100, 50) > parent (10, 0) > child (1, 2), its world
+// transforms asked for (and so cached) before each change.
+struct AncestorChange {
+    const char* what;
+    void (*change)(Node* grand, Node* parent, Node* child);
+    Vec2 childOrigin;  // child's (0, 0) in the world afterwards
+};
+
+class CachedWorldTransform : public EngineTest, public ::testing::WithParamInterface<AncestorChange> {};
+
+TEST_P(CachedWorldTransform, FollowsEveryChangeAbove) {
+    Node* grand = Node::create();
+    RefPtr<Node> keep(grand);
+    grand->setPosition(100, 50);
+    Node* parent = Node::create();
+    parent->setPosition(10, 0);
+    Node* child = Node::create();
+    child->setPosition(1, 2);
+    grand->addChild(parent);
+    parent->addChild(child);
+    RefPtr<Node> keepParent(parent), keepChild(child);
+    ASSERT_EQ(child->convertToWorldSpace(Vec2(0, 0)), Vec2(111, 52));
+    ASSERT_EQ(parent->convertToWorldSpace(Vec2(0, 0)), Vec2(110, 50));
+    GetParam().change(grand, parent, child);
+    const Vec2 origin = child->convertToWorldSpace(Vec2(0, 0));
+    EXPECT_NEAR(origin.x, GetParam().childOrigin.x, 1e-4) << GetParam().what;
+    EXPECT_NEAR(origin.y, GetParam().childOrigin.y, 1e-4) << GetParam().what;
+    const Vec2 back = child->convertToNodeSpace(GetParam().childOrigin);
+    EXPECT_NEAR(back.x, 0, 1e-4) << GetParam().what;
+    EXPECT_NEAR(back.y, 0, 1e-4) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ancestors, CachedWorldTransform,
+    ::testing::Values(
+        AncestorChange{"grandparent moves", [](Node* g, Node*, Node*) { g->setPosition(200, 50); }, {211, 52}},
+        AncestorChange{"grandparent scales", [](Node* g, Node*, Node*) { g->setScale(2); }, {122, 54}},
+        // clockwise: the child's (1, 2) turns to (2, -1)
+        AncestorChange{"parent rotates", [](Node*, Node* p, Node*) { p->setRotation(90); }, {112, 49}},
+        AncestorChange{"parent's anchor and size change",
+                       [](Node*, Node* p, Node*) {
+                           p->setContentSize(Size(20, 10));
+                           p->setAnchorPoint(Vec2(0.5f, 0.5f));
+                       },
+                       {101, 47}},
+        AncestorChange{"parent ignores its anchor",
+                       [](Node*, Node* p, Node*) {
+                           p->setContentSize(Size(20, 10));
+                           p->setAnchorPoint(Vec2(0.5f, 0.5f));
+                           p->convertToWorldSpace(Vec2(0, 0));  // cached in between
+                           p->setIgnoreAnchorPointForPosition(true);
+                       },
+                       {111, 52}},
+        AncestorChange{"child moves to the grandparent",
+                       [](Node* g, Node*, Node* c) {
+                           c->removeFromParentAndCleanup(false);
+                           g->addChild(c);
+                       },
+                       {101, 52}},
+        AncestorChange{"parent leaves the grandparent",
+                       [](Node*, Node* p, Node*) { p->removeFromParentAndCleanup(false); }, {11, 2}}));
+
+TEST_F(NodeTree, WorldTransformFollowsAParentMovedByAnActionWithinTheFrame) {
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    child->setPosition(1, 2);
+    parent->addChild(child);
+    scene->addChild(parent);
+    parent->runAction(MoveBy::create(0.1f, Vec2(60, 30)));
+    // Timers run after the actions: each sees the parent where this frame put it.
+    int checks = 0;
+    child->schedule(
+        [&](float) {
+            const Vec2 origin = child->convertToWorldSpace(Vec2(0, 0));
+            EXPECT_FLOAT_EQ(origin.x, parent->getPositionX() + 1);
+            EXPECT_FLOAT_EQ(origin.y, parent->getPositionY() + 2);
+            ++checks;
+        },
+        0, "check");
+    step(8);
+    EXPECT_EQ(checks, 8);
+    EXPECT_EQ(child->convertToWorldSpace(Vec2(0, 0)), Vec2(61, 32));
+}
 
 TEST_F(NodeTree, BoundingBoxIsInParentSpace) {
     Node* n = Node::create();

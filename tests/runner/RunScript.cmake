@@ -1,13 +1,15 @@
 # Plays one runner script (or, without SCRIPT, the built-in walk) and checks how the runner ends.
 #   cmake -DRUNNER=exe [-DSCRIPT=file | -DSCRIPT_TEXT=lines] -DWRITABLE=dir -DRESOURCES=dir
 #         -DEXPECT_EXIT=zero|nonzero|<code> [-DEXPECT=regex] [-DREJECT=regex] [-DFRAME=WxH]
-#         [-DEXPECT_PNG=name] [-DNO_JAVA=ON] [-DSETTINGS=plist] [-DCLOCK=seconds] -P RunScript.cmake
+#         [-DEXPECT_PNG=name] [-DNO_JAVA=ON] [-DSETTINGS=plist] [-DCLOCK=seconds]
+#         [-DTRACE_LIBRARIES=ON] -P RunScript.cmake
 # The runner runs inside WRITABLE, so relative names in the script land there;
 # SCRIPT_TEXT is written there as script.txt and played.
 # EXPECT must match, and REJECT must not, its standard output and error together;
 # EXPECT_PNG names a picture that must be left there with the frame's size.
 # SETTINGS names an XML property list seeded into the stored settings before the launch.
 # CLOCK starts the virtual wall clock at that second (and so fixes the launch's random seed).
+# TRACE_LIBRARIES has the dynamic loader report every library it opens ("file=...").
 file(REMOVE_RECURSE ${WRITABLE})
 file(MAKE_DIRECTORY ${WRITABLE})
 set(args --resources ${RESOURCES} --writable ${WRITABLE})
@@ -29,6 +31,9 @@ if(SETTINGS)
 endif()
 if(DEFINED CLOCK)
   list(APPEND args --clock ${CLOCK})
+endif()
+if(TRACE_LIBRARIES)
+  set(ENV{LD_DEBUG} files)
 endif()
 execute_process(COMMAND ${RUNNER} ${args} WORKING_DIRECTORY ${WRITABLE}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
