@@ -294,7 +294,6 @@ void PetScene::walkToTravel(Skeleton* pet) {
     pet->setAnimation(kWalkTrack, "walk", true);
     const int zOrder = pet->getLocalZOrder();
     pet->setVisible(true);
-    engine::RefPtr<PetScene> self(this);
     pet->runAction(engine::Sequence::create(
         engine::Place::create(engine::Vec2(300, 480)),
         engine::Spawn::create(engine::MoveTo::create(kWalkStepTime, engine::Vec2(200, 530)),

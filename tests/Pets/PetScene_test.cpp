@@ -128,6 +128,7 @@ TEST_F(PetSceneTest, TappingAGiftOpensTheRewardAndGrantsItInOneCommit) {
     auto* reward = childOf<CongratulationLayer>(house.get());
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(Gold::getInstance()->getGold(), gold + 100);
+    EXPECT_EQ(textOf(reward->getRootNode()->findByName("btn_video")->findByName("Text_1")), "10") << "video bonus";
     EXPECT_FALSE(pets()->travelComebackWithGift(703));
     EXPECT_EQ(marks(703), "state") << "the gift mark goes at once";
     EXPECT_EQ(petPopup(), nullptr);
