@@ -9,6 +9,7 @@
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/PropManager.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Popups/PersonalInfoLayer.h"
 #include "PK/PKManager.h"
 #include "PK/PkVsLayer.h"
 #include "Pets/PetScene.h"
@@ -127,6 +128,7 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
         FreeStoreLayer::showInNode(this);
     } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
     else if (name == "btn_story") openFirstStory();
+    else if (name == "btn_head_portrait") PersonalInfoLayer::show(getUILayer());
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
     else if (name == "btn_pk") openVersusMatch();

@@ -13,6 +13,7 @@
 //   "btn_wishing_well"  replaces the scene at once with the wish-card screen
 //                       (CardScene), as the hub's wish button does;
 //   "btn_story"         fades in 0.6 s to stage 1's story before dressing;
+//   "btn_head_portrait" opens the personal info panel (PersonalInfoLayer);
 //   "btn_decomposition_stage" replaces the scene at once with the
 //                       decomposition screen (ResolveCenter), whose back
 //                       button returns to a new HomeScene the same way;
