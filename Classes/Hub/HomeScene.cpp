@@ -22,11 +22,13 @@
 #include "Welfare/FortuneWheel.h"
 #include "Welfare/FreeStoreLayer.h"
 #include "Welfare/RatingGuideLayer.h"
+#include "Welfare/WalfareCenter.h"
 #include "WishCards/CardScene.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/transitions/TransitionFade.h"
 
 namespace {
@@ -72,6 +74,24 @@ bool HomeScene::init() {
 void HomeScene::onEnter() {
     StudioLayer::onEnter();
     dailyreset::runIfNewDay();
+    refreshWelfareDot();
+}
+
+void HomeScene::refreshWelfareDot() {
+    engine::Node* button = getRootNode() ? getRootNode()->findByName("btn_sign_in") : nullptr;
+    if (!button) return;
+    if (WalfareCenter::hasBounds()) GXHelper::getInstance()->addGuidanceToNode(button, false, engine::Vec2(0, 0));
+    else GXHelper::getInstance()->removeGuidance(button);
+}
+
+// The hub's welfare button: the sign-in tab once the seven-day bonus is over.
+void HomeScene::openWelfare() {
+    RXAnalysis::getInstance()->sendEvent("Click_Map_SignCenter", "");
+    auto* settings = engine::UserDefault::getInstance();
+    const WalfareType tab = settings->getBoolForKey("key_finish_seven_day", false) ? WALFARE_DAILY : WALFARE_SEVEN_DAY;
+    WalfareCenter::showInNode(this, tab, [this] { refreshWelfareDot(); });
+    settings->setBoolForKey("key_enter_walfare", true);
+    settings->flush();
 }
 
 void HomeScene::buildModel() {
@@ -124,7 +144,8 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_freestore") {
         RXAnalysis::getInstance()->sendEvent("Click_Map_FreeStore", "");
         FreeStoreLayer::showInNode(this);
-    } else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
+    } else if (name == "btn_sign_in") openWelfare();
+    else if (name == "btn_turntable_game") FortuneWheel::show(nullptr);
     else if (name == "btn_story") openFirstStory();
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());

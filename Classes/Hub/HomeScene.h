@@ -20,7 +20,9 @@
 //                       opponent of the player's level in the outfit worn
 //                       here, until the versus lobby lands;
 //   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
-//   "btn_turntable_game" opens the fortune wheel (FortuneWheel).
+//   "btn_turntable_game" opens the fortune wheel (FortuneWheel);
+//   "btn_sign_in"       opens the welfare centre (WalfareCenter), red-dotted
+//                       while it has a claim open.
 // Once its entry is over it offers the rating popup (RatingGuideLayer) when
 // the Java side shows the five-star button, as the hub will.
 // Its first entry grants the starting wardrobe (StartingWardrobe).
@@ -62,6 +64,8 @@ private:
     void buildModel();
     void openFirstStory();
     void openVersusMatch();
+    void openWelfare();
+    void refreshWelfareDot();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child
