@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kOwner = "WalfareCenter";
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
-constexpr int kButtonsZOrder = 100;
+// Over the currency bar (z 110), whose first panel spans the corner of the
+// back button.
+constexpr int kButtonsZOrder = 120;
 constexpr int kButtonsTag = 100;
 
 }  // namespace
@@ -65,7 +67,7 @@ void WalfareCenter::initButtonLayer() {
     _buttons = UIButtonLayer::create("csb/btn_back.csb", false);
     if (!_buttons) return;
     _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
-    addToUILayer(_buttons, kButtonsZOrder, kButtonsTag);
+    addChild(_buttons, kButtonsZOrder, kButtonsTag);
 }
 
 void WalfareCenter::showTabLayer(WalfareType tab) {
