@@ -41,9 +41,6 @@ private:
 
 }  // namespace
 
-engine::Scene* hubstandins::petScene(bool pushed, int petId) {
-    return FeaturePlaceholder::scene("PetScene", {pushed ? 1 : 0, petId});
-}
 engine::Scene* hubstandins::pkScene() { return FeaturePlaceholder::scene("PKScene", {}); }
 engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
 engine::Scene* hubstandins::activityCenterScene() { return FeaturePlaceholder::scene("ActivityCenter", {}); }

@@ -17,7 +17,6 @@ namespace hubstandins {
 using Callback = std::function<void()>;
 
 // Scenes the hub's buttons replace the running one with.
-engine::Scene* petScene(bool pushed, int petId);
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
 engine::Scene* activityCenterScene();

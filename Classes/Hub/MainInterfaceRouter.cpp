@@ -13,6 +13,7 @@
 #include "Items/PropManager.h"
 #include "PK/PKManager.h"
 #include "PK/PkVsLayer.h"
+#include "Pets/PetScene.h"
 #include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
 #include "Story/StoryManager.h"
@@ -77,7 +78,7 @@ const Route kRoutes[] = {
     {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
     {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(hubstandins::designCenterScene()); }},
     {"btn_story", "Click_Map_Story", [](MainInterfaceScene*) { replace(MainChapterMap::scene()); }},
-    {"btn_pet", "Click_Map_Pet", [](MainInterfaceScene*) { replace(hubstandins::petScene(false, 0)); }},
+    {"btn_pet", "Click_Map_Pet", [](MainInterfaceScene*) { replace(PetScene::scene(false, 0)); }},
     {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
     {"btn_task", "Click_Map_Mission",
      [](MainInterfaceScene* hub) {

@@ -193,6 +193,11 @@ protected:
         press("btn_confirm");
         return onScene<ChoosePetLayer>();
     }
+    // The chooser's confirm button, as the player presses it.
+    static void confirmPet(ChoosePetLayer* choice) {
+        choice->onButtonClick(choice->getRootNode()->findByName("btn_2"),
+                              engine::ui::Widget::TouchEventType::ENDED);
+    }
     ClothingRecord saved;
 };
 
@@ -201,7 +206,7 @@ TEST_F(DressUpConfirmPet, ChoosingAPetCostsFiveEnergyAndOpensTheResult) {
     ChoosePetLayer* choice = confirmStage4();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(onScene<MissionResultView>(), nullptr) << "not before a pet is chosen";
-    choice->confirm();
+    confirmPet(choice);
     EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 15);
     EXPECT_NE(onScene<MissionResultView>(), nullptr);
     EXPECT_EQ(record(), saved);
@@ -211,7 +216,7 @@ TEST_F(DressUpConfirmPet, BelowFiveEnergyThePlayerStaysWithTheOutfit) {
     setEnergy(4);
     ChoosePetLayer* choice = confirmStage4();
     ASSERT_NE(choice, nullptr);
-    choice->confirm();
+    confirmPet(choice);
     EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 4);
     EXPECT_EQ(onScene<MissionResultView>(), nullptr);
     EXPECT_EQ(tipText(), "体力不足");
