@@ -63,19 +63,11 @@ void drawReward(engine::Node* cell, const DailyReward& reward) {
 }  // namespace
 
 DailyBonusLayer* DailyBonusLayer::showInNode(engine::Node* parent, const Callback& callback) {
-    DailyBonusLayer* layer = create(callback);
-    if (layer && parent) parent->addChild(layer, kZOrder);
-    return layer;
+    return showTab<DailyBonusLayer>(parent, callback);
 }
 
 DailyBonusLayer* DailyBonusLayer::create(const Callback& callback) {
-    auto* layer = new DailyBonusLayer();
-    if (!layer->init(callback)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return showTab<DailyBonusLayer>(nullptr, callback);
 }
 
 bool DailyBonusLayer::init(const Callback& callback) {
@@ -86,10 +78,6 @@ bool DailyBonusLayer::init(const Callback& callback) {
     _callback = callback;
     initScrollView();
     return true;
-}
-
-void DailyBonusLayer::setLayerVisible(bool visible) {
-    if (_rootNode) _rootNode->setVisible(visible);
 }
 
 bool DailyBonusLayer::isBoundsTime() { return welfareday::isOpenAfter(settings()->getIntegerForKey(kLastDayKey, 0)); }
@@ -173,10 +161,7 @@ void DailyBonusLayer::signSuccess(int day) {
                 showItemInfo(cell, day);
             }
         }
-    if (_callback) _callback();
+    runCallback();
     RXAnalysis::getInstance()->sendEvent("Get_7DaysSign", std::to_string(day));
 }
 
-void DailyBonusLayer::onEnter() { StudioLayer::onEnter(); }
-void DailyBonusLayer::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void DailyBonusLayer::onExit() { StudioLayer::onExit(); }

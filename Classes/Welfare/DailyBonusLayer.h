@@ -5,16 +5,12 @@
 // the next cycle ("key_wheel"). The back key passes on.
 #pragma once
 
-#include <functional>
-
-#include "TessoFramework/Layer/StudioLayer.h"
+#include "Welfare/WelfareTabLayer.h"
 
 class ItemView;
 
-class DailyBonusLayer : public StudioLayer {
+class DailyBonusLayer : public WelfareTabLayer {
 public:
-    using Callback = std::function<void()>;
-    static constexpr int kZOrder = 100;
     static constexpr int kDays = 31;
     static constexpr int kColumns = 4;
     static constexpr const char* kLayout = "csb/daily_attendance.csb";
@@ -27,7 +23,6 @@ public:
     static DailyBonusLayer* showInNode(engine::Node* parent, const Callback& callback);
     static DailyBonusLayer* create(const Callback& callback);
 
-    void setLayerVisible(bool visible);
     // The day number past the last claim (or none yet).
     static bool isBoundsTime();
     static int getSaveDay();
@@ -43,18 +38,14 @@ public:
     // Null when the layout has no "Panel_1" or the cell layout is missing.
     ItemView* getGrid() const { return _grid; }
 
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
-    bool onBackKeyDown() override { return false; }
     void onButtonClick(engine::Ref*, TouchEventType) override {}
 
 protected:
+    friend class WelfareTabLayer;
     DailyBonusLayer() = default;
     using StudioLayer::init;
     bool init(const Callback& callback);
 
 private:
     ItemView* _grid = nullptr;  // a child of "Panel_1"
-    Callback _callback;
 };

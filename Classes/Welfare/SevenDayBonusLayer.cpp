@@ -36,19 +36,11 @@ void setTouch(engine::Node* cell, bool on) {
 int SevenDayBonusLayer::propOfDay(int day) { return day >= 1 && day <= kDays ? kProps[day - 1] : 0; }
 
 SevenDayBonusLayer* SevenDayBonusLayer::showInNode(engine::Node* parent, const Callback& callback) {
-    SevenDayBonusLayer* layer = create(callback);
-    if (layer && parent) parent->addChild(layer, kZOrder);
-    return layer;
+    return showTab<SevenDayBonusLayer>(parent, callback);
 }
 
 SevenDayBonusLayer* SevenDayBonusLayer::create(const Callback& callback) {
-    auto* layer = new SevenDayBonusLayer();
-    if (!layer->init(callback)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return showTab<SevenDayBonusLayer>(nullptr, callback);
 }
 
 bool SevenDayBonusLayer::init(const Callback& callback) {
@@ -59,10 +51,6 @@ bool SevenDayBonusLayer::init(const Callback& callback) {
     _callback = callback;
     showItemInfo();
     return true;
-}
-
-void SevenDayBonusLayer::setLayerVisible(bool visible) {
-    if (_rootNode) _rootNode->setVisible(visible);
 }
 
 bool SevenDayBonusLayer::isBoundsTime() {
@@ -117,7 +105,7 @@ void SevenDayBonusLayer::showDailySuccessPop(int day) {
     CongratulationLayer* popup =
         CongratulationLayer::showInNode(this, {propOfDay(day)}, 0, 0, 0, 0, 0, 0, 0, nullptr);
     if (popup) popup->setOnlyShowSuitAnimaiton(true);
-    if (_callback) _callback();
+    runCallback();
     if (popup) popup->setWatchVideoReward(WATCH_VIDEO_REWARD_DIAMOND, 10);
 }
 
@@ -153,7 +141,6 @@ void SevenDayBonusLayer::noviveGuideNofication(engine::Ref* sender) {
     if (engine::Node* cell = _rootNode->findByName("day1")) claim(cell);
 }
 
-void SevenDayBonusLayer::onEnter() { StudioLayer::onEnter(); }
 
 void SevenDayBonusLayer::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();

@@ -6,14 +6,10 @@
 // The back key passes on.
 #pragma once
 
-#include <functional>
+#include "Welfare/WelfareTabLayer.h"
 
-#include "TessoFramework/Layer/StudioLayer.h"
-
-class SevenDayBonusLayer : public StudioLayer {
+class SevenDayBonusLayer : public WelfareTabLayer {
 public:
-    using Callback = std::function<void()>;
-    static constexpr int kZOrder = 100;
     static constexpr int kDays = 7;
     static constexpr int kGuideStep = 69;
     static constexpr const char* kLayout = "csb/new_welfare.csb";
@@ -28,7 +24,6 @@ public:
     static SevenDayBonusLayer* showInNode(engine::Node* parent, const Callback& callback);
     static SevenDayBonusLayer* create(const Callback& callback);
 
-    void setLayerVisible(bool visible);
     // Not finished and the day number past the last claim (or none yet).
     static bool isBoundsTime();
     static int getSaveDay();
@@ -41,13 +36,12 @@ public:
     void showDailySuccessPop(int day);
     void noviveGuideNofication(engine::Ref* sender);
 
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onBackKeyDown() override { return false; }
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
 
 protected:
+    friend class WelfareTabLayer;
     SevenDayBonusLayer() = default;
     using StudioLayer::init;
     bool init(const Callback& callback);
@@ -55,5 +49,4 @@ protected:
 private:
     void claim(engine::Node* cell);
 
-    Callback _callback;
 };

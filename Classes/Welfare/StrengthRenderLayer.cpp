@@ -44,19 +44,11 @@ void setShown(engine::Node* root, const char* name, bool shown) {
 }  // namespace
 
 StrengthRenderLayer* StrengthRenderLayer::showInNode(engine::Node* parent, const Callback& callback) {
-    StrengthRenderLayer* layer = create(callback);
-    if (layer && parent) parent->addChild(layer, kZOrder);
-    return layer;
+    return showTab<StrengthRenderLayer>(parent, callback);
 }
 
 StrengthRenderLayer* StrengthRenderLayer::create(const Callback& callback) {
-    auto* layer = new StrengthRenderLayer();
-    if (!layer->init(callback)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return showTab<StrengthRenderLayer>(nullptr, callback);
 }
 
 bool StrengthRenderLayer::init(const Callback& callback) {
@@ -75,10 +67,6 @@ bool StrengthRenderLayer::init(const Callback& callback) {
     }
     refreshInfo();
     return true;
-}
-
-void StrengthRenderLayer::setLayerVisible(bool visible) {
-    if (_rootNode) _rootNode->setVisible(visible);
 }
 
 bool StrengthRenderLayer::checkCurrentTimeBelong(int fromHour, int toHour) {
@@ -133,7 +121,7 @@ void StrengthRenderLayer::refreshInfo() {
         anyOpen = anyOpen || (inside && !taken);
     }
     setShown(_rootNode, "bg_talk", anyOpen);
-    if (_callback) _callback();
+    runCallback();
 }
 
 void StrengthRenderLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {
@@ -174,6 +162,3 @@ void StrengthRenderLayer::claim(const std::string& name) {
     RXAnalysis::getInstance()->sendEvent("Get_PowerSupply", "");
 }
 
-void StrengthRenderLayer::onEnter() { StudioLayer::onEnter(); }
-void StrengthRenderLayer::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void StrengthRenderLayer::onExit() { StudioLayer::onExit(); }

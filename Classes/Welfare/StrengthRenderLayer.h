@@ -9,12 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "TessoFramework/Layer/StudioLayer.h"
+#include "Welfare/WelfareTabLayer.h"
 
-class StrengthRenderLayer : public StudioLayer {
+class StrengthRenderLayer : public WelfareTabLayer {
 public:
-    using Callback = std::function<void()>;
-    static constexpr int kZOrder = 100;
     static constexpr int kEnergy = 30;
     static constexpr int kLatePrice = 5;
     static constexpr const char* kLayout = "csb/energy_supply.csb";
@@ -26,7 +24,6 @@ public:
     static StrengthRenderLayer* showInNode(engine::Node* parent, const Callback& callback);
     static StrengthRenderLayer* create(const Callback& callback);
 
-    void setLayerVisible(bool visible);
     static bool checkCurrentTimeBelong(int fromHour, int toHour);
     // The claim is taken: while its stored UTC+8 day is today or later, or,
     // in a save without that day, by its flag alone. Unknown names: false.
@@ -37,13 +34,10 @@ public:
     static bool isBoundsWatch();
     void refreshInfo();
 
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
-    bool onBackKeyDown() override { return false; }
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
 
 protected:
+    friend class WelfareTabLayer;
     StrengthRenderLayer() = default;
     using StudioLayer::init;
     bool init(const Callback& callback);
@@ -53,5 +47,4 @@ private:
     void tapClaim(const std::string& name, int freeFrom, int freeTo, int lateFrom);
     void claim(const std::string& name);
 
-    Callback _callback;
 };

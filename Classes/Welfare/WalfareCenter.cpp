@@ -136,7 +136,3 @@ void WalfareCenter::onButtonClick(engine::Ref* sender, TouchEventType type) {
     }
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }
-
-void WalfareCenter::onEnter() { StudioLayer::onEnter(); }
-void WalfareCenter::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void WalfareCenter::onExit() { StudioLayer::onExit(); }

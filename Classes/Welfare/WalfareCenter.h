@@ -46,9 +46,6 @@ public:
     StrengthRenderLayer* getStrengthLayer() const { return _strength; }
     VirtualCurrencyLayer* getCurrencyLayer() const { return _currency; }
 
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool onBackKeyDown() override { return false; }
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
 

@@ -23,15 +23,7 @@ namespace {
 using namespace welfaretest;
 using Rows = std::map<std::string, std::string>;
 
-Rows rowsOf(const std::vector<std::string>& keys) {
-    const Rows disk = testsupport::settingsOnDisk();
-    Rows out;
-    for (const std::string& key : keys) {
-        auto it = disk.find(key);
-        out[key] = it == disk.end() ? "<absent>" : it->second;
-    }
-    return out;
-}
+Rows rowsOf(const std::vector<std::string>& keys) { return testsupport::settingsOnDisk(keys); }
 
 class WelfareStoredAtOnceTest : public testsupport::WelfareScreenTest {
 protected:
