@@ -86,9 +86,8 @@ void SevenDayBonusLayer::showItemInfo() {
         setShown(cell, "get", false);
         setShown(cell, "bg_icon3", false);
         if (Prop* prop = PropManager::getInstance()->getPropConfig(kProps[i])) {
-            popuplayout::setPicture(cell, "lv1_6",
-                                    engine::formatString("ui_public/store/lv/lv%d.png", static_cast<int>(prop->getRarity())),
-                                    kOwner);
+            const int rarity = static_cast<int>(prop->getRarity());
+            popuplayout::setPicture(cell, "lv1_6", engine::formatString("ui_public/store/lv/lv%d.png", rarity), kOwner);
             popuplayout::setPicture(cell, "Sprite_7", prop->getIconPath(), kOwner);
         }
         if (i < claimed) setShown(cell, "get", true);
