@@ -55,5 +55,4 @@ void hubstandins::showActivityStartPop(engine::Node* uiLayer, const Callback& on
     FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "ShowActivityStartPop", onClose);
 }
 
-bool hubstandins::welfareHasBounds() { return false; }
 bool hubstandins::missionCentreHasBonus() { return false; }

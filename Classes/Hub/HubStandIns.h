@@ -27,8 +27,7 @@ void showMissionCentre(engine::Node* hub, int tab, const Callback& onClose);
 // The activity start popup; null parent shows nothing.
 void showActivityStartPop(engine::Node* uiLayer, const Callback& onClose);
 
-// Red-dot tests of the welfare and mission centres: false until they land.
-bool welfareHasBounds();
+// Red-dot test of the mission centre: false until it lands.
 bool missionCentreHasBonus();
 
 }  // namespace hubstandins

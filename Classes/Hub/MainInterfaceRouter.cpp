@@ -69,7 +69,8 @@ const Route kRoutes[] = {
      [](MainInterfaceScene* hub) {
          const bool signIn =
              engine::UserDefault::getInstance()->getBoolForKey(MainInterfaceScene::kKeyFinishSevenDay, false);
-         WalfareCenter::showInNode(hub, signIn ? 1 : 0, [hub] { hub->aboutRedNode(); });
+         const WalfareType tab = signIn ? WALFARE_DAILY : WALFARE_SEVEN_DAY;
+         WalfareCenter::showInNode(hub, tab, [hub] { hub->aboutRedNode(); });
          storeTrue(MainInterfaceScene::kKeyEnterWalfare);
      }},
     {"btn_illustrated_handbook", "Click_Map_IllustrationLayer",

@@ -150,8 +150,8 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
     const struct {
         int itemId;
         const char* button;
-    } cases[] = {{110002, "btn_cloth_store"}, {110008, "btn_pk"},     {110017, "btn_design"},
-                 {110064, "btn_sign"},        {110128, "btn_activity"}};
+    } cases[] = {{110002, "btn_cloth_store"}, {110008, "btn_pk"}, {110017, "btn_design"},
+                 {110128, "btn_activity"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         closes = 0;
@@ -197,8 +197,15 @@ TEST_F(PopDetailsWayLayerTest, TheWaysScreensGetTheItemsArguments) {
     }
     PopDetailsWayLayer* popup = open(110064);
     press("btn_sign");
-    ASSERT_NE(childOf<WalfareCenter>(popup), nullptr);
-    EXPECT_EQ(childOf<WalfareCenter>(popup)->getTab(), 0);
+    WalfareCenter* centre = childOf<WalfareCenter>(popup);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->getTab(), WALFARE_SEVEN_DAY);
+    EXPECT_EQ(centre->getLocalZOrder(), 100);
+    closes = 0;
+    centre->close();
+    EXPECT_EQ(closes, 1);
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed with the welfare centre";
 }
 
 TEST_F(PopDetailsWayLayerTest, TheDesignOpensFromTheSuitsUnlockStageElseTellsWhichStageToClear) {
