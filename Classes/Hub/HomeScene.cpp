@@ -7,10 +7,8 @@
 #include "Hub/PropsScene.h"
 #include "Hub/StartingWardrobe.h"
 #include "Items/FreeCurrencyLayer.h"
-#include "Items/PropManager.h"
 #include "Items/VirtualCurrencyLayer.h"
-#include "PK/PKManager.h"
-#include "PK/PkVsLayer.h"
+#include "PK/PKScene.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
@@ -93,18 +91,6 @@ void HomeScene::openFirstStory() {
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kStoryFade, story));
 }
 
-void HomeScene::openVersusMatch() {
-    PKConfig* opponent = PKManager::getInstance()->getNpcByRandom();
-    if (!opponent) {
-        engine::log("HomeScene: no opponent of the player's level for a match");
-        return;
-    }
-    std::vector<Prop*> worn;
-    for (const auto& [kind, id] : RoleClothingManager::getInstance()->getClothingData())
-        if (Prop* prop = PropManager::getInstance()->getPropConfig(id)) worn.push_back(prop);
-    PkVsLayer::show(this, worn, opponent->getPKNpcId(), nullptr, nullptr);
-}
-
 void HomeScene::onEnterTransitionDidFinish() {
     StudioLayer::onEnterTransitionDidFinish();
     if (_timeline) _timeline->play("standby", true);
@@ -128,6 +114,6 @@ void HomeScene::onButtonClick(engine::Ref* sender, TouchEventType type) {
     else if (name == "btn_story") openFirstStory();
     else if (name == "btn_decomposition_stage")
         engine::Director::getInstance()->replaceScene(ResolveCenter::createScene());
-    else if (name == "btn_pk") openVersusMatch();
+    else if (name == "btn_pk") engine::Director::getInstance()->replaceScene(PKScene::createScene());
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);
 }

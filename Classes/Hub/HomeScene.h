@@ -16,9 +16,8 @@
 //   "btn_decomposition_stage" replaces the scene at once with the
 //                       decomposition screen (ResolveCenter), whose back
 //                       button returns to a new HomeScene the same way;
-//   "btn_pk"            opens a versus match (PkVsLayer) on it against an
-//                       opponent of the player's level in the outfit worn
-//                       here, until the versus lobby lands;
+//   "btn_pk"            replaces the scene at once with the versus lobby
+//                       (PKScene), as the hub's versus button does;
 //   "btn_freestore"     opens the free store page (FreeStoreLayer) on it;
 //   "btn_turntable_game" opens the fortune wheel (FortuneWheel).
 // Once its entry is over it offers the rating popup (RatingGuideLayer) when
@@ -61,7 +60,6 @@ protected:
 private:
     void buildModel();
     void openFirstStory();
-    void openVersusMatch();
 
     VirtualCurrencyLayer* _currencyLayer = nullptr;  // a child
     Protagonist* _roleModel = nullptr;              // a child
