@@ -30,12 +30,10 @@ bool launchHostApplication(const HostSettings& settings) {
 }
 
 const char* builtInWalk() {
-    return "wait 2        # the logo hands over to the home screen at 1.95 s\n"
-           "dump\n"
-           "tap btn_props # through the loading scene (1.0 s fade, 3 whole wall-clock seconds) to the props\n"
+    return "wait 2        # the logo hands over to the title at 1.95 s\n"
+           "tap 320 480   # the first tap: through the loading scene (3 whole wall-clock seconds) to the hub\n"
            "wait 4\n"
-           "tap btn_back  # and back home the same way\n"
-           "wait 4\n"
+           "dump          # the hub under its currency bar; a new player's first guide step over it\n"
            "background 75 # more than 70 s away: an interstitial on return\n"
            "wait 1\n"
            "quit\n";

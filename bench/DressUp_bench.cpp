@@ -5,22 +5,13 @@
 // replaying 199 of them. Targets: try-on under 0.5 ms, undo under 8 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <string>
 
 #include "BenchMedians.h"
+#include "BenchScreens.h"
 #include "DressUp/DressUpLayer.h"
 #include "DressUp/RoleClothingManager.h"
-#include "Items/PropManager.h"
-#include "TessoFramework/Launch/ScreenMetrics.h"
-#include "TessoFramework/Localization.h"
 #include "platform/core/Director.h"
-#include "platform/core/Log.h"
-#include "platform/files/FileUtils.h"
-#include "platform/graphics/GraphicsFiles.h"
-#include "platform/graphics/TextureCache.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/UserDefault.h"
 
 using namespace engine;
 
@@ -33,31 +24,13 @@ constexpr int kOtherTop = 104005;
 // The screen for stage 1 on a running scene, with a hair, bottoms and shoes
 // worn so every try-on asks three worn items about clashes.
 DressUpLayer* openScreen() {
-    Director::resetForTesting();
-    setLogEcho(false);
-    char pattern[] = "/tmp/tesso-bench-XXXXXX";
-    const std::string dir = std::string(mkdtemp(pattern)) + "/";
-    FileUtils::getInstance()->setWritablePath(dir);
-    UserDefault::resetForTesting(dir + "settings");
-    const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
-    FileUtils::getInstance()->setResourceRoot(root);
-    graphicsfiles::setResourceRoot(root);
-    tessoFramework::Localization::getInstance()->resetForTesting();
-    tessoFramework::SCREEN_SIZE = Size(640, 960);
-    PropManager::getInstance()->loadProps();
-    RoleClothingManager::getInstance()->resetForTesting();
+    benchscreens::start();
     Scene* scene = DressUpLayer::scene(1, 0, false, false, nullptr);
     Director::getInstance()->runWithScene(scene);
     Director::getInstance()->stepFrame(kFrame);
     auto* screen = dynamic_cast<DressUpLayer*>(scene->getMainLayer());
     for (int id : {101001, 105001, 107025}) screen->modelDressUp(id);
     return screen;
-}
-
-void finish() {
-    TextureCache::destroyInstance();
-    FileUtils::destroyInstance();
-    Director::resetForTesting();
 }
 
 }  // namespace
@@ -70,7 +43,7 @@ static void BM_DressUpTryOn(benchmark::State& state) {
         screen->modelDressUp(kTop);
         screen->changeStarScore();
     }
-    finish();
+    benchscreens::finish();
 }
 BENCHMARK(BM_DressUpTryOn)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +60,7 @@ static void BM_DressUpUndoAfter200TryOns(benchmark::State& state) {
         screen->resumeDress();
         state.ResumeTiming();
     }
-    finish();
+    benchscreens::finish();
 }
 BENCHMARK(BM_DressUpUndoAfter200TryOns)->Unit(benchmark::kMillisecond);
 

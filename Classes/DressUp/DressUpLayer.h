@@ -22,7 +22,7 @@
 // badges), DressUpHistory.cpp (undo, redo, take-all-off, selection),
 // DressUpLifecycle.cpp (enter, leave, the touch layer, ads, guide steps),
 // DressUpPhoto.cpp (the photo panel and the share reward) and
-// DressUpConfirm.cpp (the confirm button and the model picture).
+// DressUpConfirm.cpp (the outfit confirmation and the model pictures).
 #pragma once
 
 #include <functional>
@@ -46,7 +46,7 @@ class PopDetailsLayer;
 class Protagonist;
 class SubLevelCfg;
 class UIButtonLayer;
-namespace engine { class Image; class Layer; class Touch; class Event; }
+namespace engine { class Image; class Layer; class RenderTexture; class Touch; class Event; }
 
 class DressUpLayer : public StudioLayer, public YRAdsDelegate {
 public:
@@ -84,6 +84,7 @@ public:
     static constexpr const char* kFreestyleEvent = "Freestyle_Complete";
     static constexpr const char* kStaleVersusPicture = "pk_model_1.png";
     static constexpr const char* kModelPicture = "model.png";
+    static constexpr const char* kModelHeadPicture = "model_head.png";
     static constexpr const char* kTouchLayerName = "layer_mask";
     static constexpr const char* kGuideNotification = "novice_guidance";
     static constexpr const char* kSaveSuitNotification = "save_suit";
@@ -157,9 +158,15 @@ public:
     void showSocialNeworkResultUI();
 
     // --- confirmation (DressUpConfirm.cpp)
+    // The must-wear checks, then wearTopBottomOrDress.
     void clickBtnConfirm();
+    // The outfit rule, the pictures and the hand-over by mode.
+    void wearTopBottomOrDress(bool outfitComplete);
+    // The story's way to the result: through the pet choice when it is unlocked.
+    void showChoosePet(bool petUnlocked);
     // The invisible holder "model" drawn into "model.png" in the writable path.
     bool saveModelPicture();
+    // Confirm presses handled (whatever they led to).
     int getConfirmCount() const { return _confirmCount; }
 
     // --- score panel (DressUpScore.cpp)
@@ -246,6 +253,11 @@ private:
     void saveOrShare(const std::string& name);
     // A guided tap on the named button under the layout root.
     void guidedTap(const std::string& name);
+    // The holder "model" drawn at the confirmation's offset; null when it cannot be.
+    engine::RenderTexture* captureModel();
+    // Saves into the writable path; false (logged) without a picture or when it cannot be written.
+    static bool savePicture(engine::RenderTexture* picture, const char* file);
+    void saveHeadPicture(engine::RenderTexture* model);
     void showEntryGuide();
 
     ExitCallback _exitCallback;

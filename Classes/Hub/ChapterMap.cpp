@@ -13,6 +13,9 @@ constexpr int kStagesPerChapter = 13;
 constexpr float kButtonWidth = 120;
 constexpr float kButtonHeight = 60;
 constexpr int kColumns = 4;
+constexpr float kSweepButtonHeight = 30;
+// Until the stage popup lands, a sweep is ten runs, paid with no energy.
+constexpr int kSweepRuns = 10;
 }  // namespace
 
 engine::Scene* ChapterMap::scene(int chapter, int stageToOpen, int farmPropId, int farmPropNum,
@@ -41,7 +44,18 @@ void ChapterMap::addStageButtons() {
         button->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
         addChild(button);
         _stageButtons.push_back(button);
+        if (story->canAutoComplete(id)) addSweepButton(n, button->getPosition());
     }
+}
+
+void ChapterMap::addSweepButton(int n, const engine::Vec2& stagePosition) {
+    auto* button = engine::ui::Button::create();
+    button->setName(engine::formatString(kSweepButtonFormat, n));
+    button->setTitleText("扫荡");
+    button->setContentSize(engine::Size(kButtonWidth, kSweepButtonHeight));
+    button->setPosition(stagePosition - engine::Vec2(0, (kButtonHeight + kSweepButtonHeight) / 2));
+    button->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
+    addChild(button);
 }
 
 void ChapterMap::onButtonClick(engine::Ref* sender, TouchEventType type) {
@@ -50,7 +64,12 @@ void ChapterMap::onButtonClick(engine::Ref* sender, TouchEventType type) {
     const std::string& name = button->getName();
     const size_t underscore = name.rfind('_');
     const int n = underscore == std::string::npos ? 0 : std::atoi(name.c_str() + underscore + 1);
-    SubLevelCfg* stage = StoryManager::getInstance()->getSublevelCfgById(n + kStagesPerChapter * (getChapter() - 1));
+    const int id = n + kStagesPerChapter * (getChapter() - 1);
+    if (name.rfind("btn_sweep_", 0) == 0) {
+        StoryManager::getInstance()->reqAutoComplete(id, kSweepRuns, -1, 0, nullptr);
+        return;
+    }
+    SubLevelCfg* stage = StoryManager::getInstance()->getSublevelCfgById(id);
     if (!stage) {
         engine::log("ChapterMap: no stage behind \"%s\"", name.c_str());
         return;

@@ -6,6 +6,7 @@
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Types.h"
+#include "platform/scene/Node.h"
 
 namespace petpopup {
 
@@ -28,6 +29,11 @@ void showCentreTip(const std::string& text) {
 
 std::string percentText(float fraction) {
     return std::to_string(static_cast<long>(std::lround(fraction * 100.0f))) + "%";
+}
+
+void showChild(engine::Node* parent, const char* name, bool visible) {
+    if (!parent) return;
+    if (engine::Node* node = parent->findByName(name)) node->setVisible(visible);
 }
 
 }  // namespace petpopup

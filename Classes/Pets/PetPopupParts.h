@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 namespace petpopup {
 
 inline constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
@@ -17,5 +21,7 @@ void showCentreTip(const std::string& text);
 // 0.53 reads "53%": rounded to the nearest whole percent, as the pet
 // chooser shows it, so both screens agree.
 std::string percentText(float fraction);
+// Shows or hides the parent's descendant of that name; nothing when either is missing.
+void showChild(engine::Node* parent, const char* name, bool visible);
 
 }  // namespace petpopup

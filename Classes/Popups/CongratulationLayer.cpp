@@ -86,6 +86,13 @@ CongratulationLayer* CongratulationLayer::showInNode(engine::Node* parent, const
     return popup;
 }
 
+CongratulationLayer::AlreadyGranted CongratulationLayer::grantReward(const std::vector<int>& propIds,
+                                                                    const RewardAmounts& amounts) {
+    AlreadyGranted granted;
+    for (Prop* prop : grant(propsOf(propIds), amounts.withoutNegatives(kOwner))) granted.newPropIds.push_back(prop->getId());
+    return granted;
+}
+
 CongratulationLayer* CongratulationLayer::create(const engine::RefVector<Prop>& props, const RewardAmounts& amounts,
                                                  const engine::RefVector<Prop>& newProps,
                                                  const CloseCallback& callback) {

@@ -63,6 +63,10 @@ public:
                                            const AlreadyGranted* alreadyGranted = nullptr);
     ~CongratulationLayer() override;
 
+    // Grants as showInNode does, without showing anything, for a caller that
+    // shows the popup later with the answer as its AlreadyGranted option.
+    static AlreadyGranted grantReward(const std::vector<int>& propIds, const RewardAmounts& amounts);
+
     // Offers `amount` of the currency for a watched video of "main"; the
     // button shows only with the network, a ready video and stage 4 cleared.
     void setWatchVideoReward(int type, int amount);

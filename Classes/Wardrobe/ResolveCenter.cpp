@@ -1,6 +1,6 @@
 #include "Wardrobe/ResolveCenter.h"
 
-#include "Hub/HomeScene.h"
+#include "Hub/MainInterfaceScene.h"
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
 #include "Items/VirtualCurrencyLayer.h"
@@ -212,7 +212,7 @@ void ResolveCenter::onButtonClick(engine::Ref* sender, TouchEventType type) {
     if (type != TouchEventType::ENDED || !node) return;
     const std::string name = node->getName();
     if (name == "btn_back") {
-        engine::Director::getInstance()->replaceScene(HomeScene::createScene());
+        engine::Director::getInstance()->replaceScene(MainInterfaceScene::createScene());
     } else if (name == "btn_decompose") {
         decompose();
     } else {

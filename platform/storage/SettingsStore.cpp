@@ -33,9 +33,13 @@ bool execute(sqlite3* db, const char* sql, std::string& error, int* code = nullp
     return false;
 }
 
-bool isDamage(int code) {
+// A file SQLite cannot read as a database: damaged pages, or a header whose
+// schema format no SQLite version writes (reported as a plain error with this
+// text). A lock, a full disk or a read-only folder is not damage.
+bool isDamage(int code, const std::string& why) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return true;
+    return primary == SQLITE_ERROR && why == "unsupported file format";
 }
 
 std::string textAt(sqlite3_stmt* st, int column) {
@@ -105,7 +109,7 @@ SettingsStore::Found SettingsStore::open(int busyMillis) {
     const int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         found.why = _db ? sqlite3_errmsg(_db) : "out of memory";
-        found.outcome = isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
+        found.outcome = isDamage(rc, found.why) ? Opened::Damaged : Opened::Unavailable;
         close();
         return found;
     }
@@ -115,7 +119,7 @@ SettingsStore::Found SettingsStore::open(int busyMillis) {
     found.outcome = load(found);
     int code = SQLITE_OK;
     if (found.outcome == Opened::Ok && !prepareForWrites(found.why, code))
-        found.outcome = isDamage(code) ? Opened::Damaged : Opened::Unavailable;
+        found.outcome = isDamage(code, found.why) ? Opened::Damaged : Opened::Unavailable;
     if (found.outcome != Opened::Ok)
         close();
     else
@@ -128,7 +132,7 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         found.why = sqlite3_errmsg(_db);
         const int code = sqlite3_extended_errcode(_db);
         sqlite3_finalize(st);
-        return isDamage(code) ? Opened::Damaged : Opened::Unavailable;
+        return isDamage(code, found.why) ? Opened::Damaged : Opened::Unavailable;
     };
 
     // The full check reads every page and checks the key order, so damage
@@ -424,7 +428,7 @@ bool SettingsStore::commit() {
         return false;
     }
     bool ok = _db && writeDirty(error, code);
-    if (!ok && _db && isDamage(code)) {
+    if (!ok && _db && isDamage(code, error)) {
         // The file went bad under us: keep it aside and write everything held into a fresh one.
         Rows held = _values;
         ok = replaceDamaged(error, std::move(held)) && writeDirty(error, code);

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return t.shown()->isThirdFirstMenuShown();
                 }},
         RowCase{"back from free style goes home through the loading scene", 0, true, "btn_back", nullptr,
-                [](DressUpButtonRows&) { return DressUpButtonRows::nextScreen() == "HomeScene"; }}));
+                [](DressUpButtonRows&) { return DressUpButtonRows::nextScreen() == "MainInterfaceScene"; }}));
 
 TEST_F(DressUpButtonsTest, BackFromAStageReplacesTheSceneWithItsChaptersMap) {
     ASSERT_NE(open(14, 0, false), nullptr);
@@ -188,7 +188,10 @@ TEST_F(DressUpButtonsTest, BackWithThePhotoPanelOpenClosesItAndStays) {
 }
 
 TEST_F(DressUpButtonsTest, ASecondRealTapWithinTheLockIsIgnored) {
+    own(102001);
     ASSERT_NE(open(0, 0, true), nullptr);
+    // A dress: each confirmation saves and stays, with no notice over the button.
+    screen->modelDressUp(102001);
     ASSERT_TRUE(tap("btn_confirm"));
     run(0.2f);
     tap("btn_confirm");

@@ -1,10 +1,13 @@
 // The stand-in chapter map: it shows its arguments and a button for each
 // stage of its chapter up to the first not cleared, and a tap on one starts
-// that stage's story before dressing.
+// that stage's story before dressing; a cleared stage also offers a sweep.
 #include "Hub/ChapterMap.h"
 
 #include <gtest/gtest.h>
 
+#include "Items/CurrencyStores.h"
+#include "Items/PropManager.h"
+#include "Story/ChapterDropsView.h"
 #include "Story/StoryDirector.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
@@ -64,6 +67,24 @@ TEST_F(ChapterMapTest, AStageButtonStartsItsStoryAtOnce) {
     EXPECT_EQ(screen->getStoryDirector()->getStageConfig()->getId(), 2);
     EXPECT_EQ(screen->getStoryDirector()->getSynopsisType(), 1);
     EXPECT_FALSE(screen->getStoryDirector()->isPushed());
+}
+
+TEST_F(ChapterMapTest, AClearedStageOffersATenRunSweepAtNoEnergy) {
+    PropManager::getInstance()->loadProps();
+    clear(1);
+    ChapterMap* map = openMap(1);
+    ASSERT_NE(map->findByName("btn_sweep_1"), nullptr);
+    EXPECT_EQ(map->findByName("btn_sweep_2"), nullptr);  // open, not cleared
+    const int gold = Gold::getInstance()->getGold();
+    ASSERT_TRUE(engine::InputInjector::tapNode("btn_sweep_1"));
+    step();
+    ChapterDropsView* sweep = nullptr;
+    for (engine::Node* child : director()->getRunningScene()->getChildren())
+        if (auto* found = dynamic_cast<ChapterDropsView*>(child)) sweep = found;
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(sweep->getRunCount(), 10u);
+    EXPECT_EQ(Gold::getInstance()->getGold(), gold + 10 * StoryManager::getInstance()->reqDropsGold(1));
+    EXPECT_EQ(director()->getRunningScene()->getMainLayer(), map);  // the map stays under it
 }
 
 }  // namespace

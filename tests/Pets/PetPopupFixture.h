@@ -5,7 +5,7 @@
 //
 // Fixture pets: the cat 701 (top 10, gold 500, stage 15; rows for levels 2
 // and 3 only, level 2 without features), the rabbit 702 (top 5, 30
-// diamonds, stage 13), the dog 703 (top 10, gold 500, stage 26; level 1 one
+// diamonds, stage 13), the dog 703 (top 10, gold 500, stage 26, three rest lines; level 1 one
 // feature, levels 2 to 10 two; level n+1 costs 5(n+1) food from level 3, so
 // level 4 costs 20; level 5's fraction 0.53; travels of 60 minutes with
 // recall price 12, gold 100, diamonds 10 and gold cards 2 at level 1, 125

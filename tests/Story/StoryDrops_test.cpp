@@ -1,12 +1,13 @@
 // A stage's drops with the draws seeded through srand48: an item wins when a
 // draw from 1 to 10 is at most its chance in whole tenths (single precision),
-// the food on a whole chance; the sweep hands one entry per run to the screen.
+// the food on a whole chance; the sweep grants every run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
 #include <vector>
 
+#include "Items/CurrencyStores.h"
 #include "Story/StoryTablesFixture.h"
 #include "platform/core/Log.h"
 
@@ -91,32 +92,32 @@ TEST_F(StoryDropsTest, GoldAndExperienceComeFromTheDropRow) {
     EXPECT_TRUE(log.contains("stage 99 has no row"));
 }
 
-TEST_F(StoryDropsTest, TheSweepHandsOneEntryPerRunToTheScreen) {
+TEST_F(StoryDropsTest, TheSweepGrantsEveryRunEvenWithoutAScreenToShowIt) {
+    // No running scene here: the sweep is granted all the same and the
+    // close callback runs at once.
     store(1, 3, 200);
+    const int gold = Gold::getInstance()->getGold();
+    const int food = Food::getInstance()->getFood();
+    engine::LogCapture log;
     bool closed = false;
     story()->reqAutoComplete(1, 10, 104012, 3, [&closed] { closed = true; });
-    ASSERT_EQ(ChapterDropsView::shownForTesting().size(), 1u);
-    const ChapterDropsView::Shown& shown = ChapterDropsView::shownForTesting()[0];
-    EXPECT_EQ(shown.targetPropId, 104012);
-    EXPECT_EQ(shown.stillNeeded, 3);
-    ASSERT_EQ(shown.itemLists.size(), 10u);
-    EXPECT_EQ(shown.golds, std::vector<int>(10, 100));
-    EXPECT_EQ(shown.exps, std::vector<int>(10, 30));
-    EXPECT_EQ(shown.foods, std::vector<engine::Vec2>(10, engine::Vec2(5, 1)));
-    for (const DropList& run : shown.itemLists) EXPECT_EQ(propIds(run), (std::vector<int>{101001, 104012}));
-    ASSERT_TRUE(shown.onClose);
-    shown.onClose();
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(log.contains("the sweep was granted but cannot be shown"));
+    // Grade 3 wins 101001 and 104012 on every run, 5 food, 100 gold.
+    EXPECT_EQ(PropManager::getInstance()->getPropConfig(101001)->getCounts(), 10);
+    EXPECT_EQ(PropManager::getInstance()->getPropConfig(104012)->getCounts(), 10);
+    EXPECT_EQ(Gold::getInstance()->getGold(), gold + 1000);
+    EXPECT_EQ(Food::getInstance()->getFood(), food + 50);
 }
 
-TEST_F(StoryDropsTest, ASweepOfNoRunsShowsNothing) {
+TEST_F(StoryDropsTest, ASweepOfNoRunsGrantsNothing) {
     store(1, 3, 200);
+    const int gold = Gold::getInstance()->getGold();
     story()->reqAutoComplete(1, 0, -1, 0, nullptr);
     story()->reqAutoComplete(1, -2, -1, 0, nullptr);
-    EXPECT_TRUE(ChapterDropsView::shownForTesting().empty());
+    EXPECT_EQ(Gold::getInstance()->getGold(), gold);
     story()->reqAutoComplete(1, 1, -1, 0, nullptr);
-    ASSERT_EQ(ChapterDropsView::shownForTesting().size(), 1u);
-    EXPECT_EQ(ChapterDropsView::shownForTesting()[0].itemLists.size(), 1u);
+    EXPECT_EQ(Gold::getInstance()->getGold(), gold + 100);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "Pets/PetManager.h"
-#include "Story/ChapterDropsView.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/Localization.h"
 #include "platform/core/Ref.h"
@@ -33,14 +32,12 @@ protected:
         SuitManager::getInstance()->loadMakeSuitConfig();
         RoleClothingManager::getInstance()->resetForTesting();
         PetManager::getInstance()->resetForTesting();
-        ChapterDropsView::shownForTesting().clear();
         story()->resetForTesting();
         engine::AutoreleasePool::instance().drain();
     }
     void TearDown() override {
         RoleClothingManager::getInstance()->resetForTesting();
         PetManager::getInstance()->resetForTesting();
-        ChapterDropsView::shownForTesting().clear();
         engine::FileUtils::getInstance()->setResourceRoot(_savedRoot);
         engine::AutoreleasePool::instance().drain();
         GameTest::TearDown();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Hub/HomeScene.h"
+#include "Hub/MainInterfaceScene.h"
 #include "Items/ItemView.h"
 #include "Items/PropManager.h"
 #include "Popups/CongratulationLayer.h"
@@ -376,7 +376,7 @@ TEST_F(ResolveCenterTest, BackGoesHomeAndTheBackKeyToTheJavaSide) {
     EXPECT_EQ(javaBackCount, 1);
     ASSERT_TRUE(tap("btn_back"));
     step();
-    EXPECT_NE(dynamic_cast<HomeScene*>(director()->getRunningScene()->getMainLayer()), nullptr);
+    EXPECT_NE(dynamic_cast<MainInterfaceScene*>(director()->getRunningScene()->getMainLayer()), nullptr);
 }
 
 }  // namespace

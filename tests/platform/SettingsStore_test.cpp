@@ -205,6 +205,23 @@ TEST_F(SettingsStoreTest, SecondDamageKeepsTheFirstFileAside) {
     EXPECT_EQ(restart()->getIntegerForKey("after", 0), 1);
 }
 
+// A header whose schema format no SQLite writes: the file cannot be read as a
+// store, so it is set aside as it was, not retried (and never saved) forever.
+TEST_F(SettingsStoreTest, AHeaderOfAnUnknownSchemaFormatIsSetAside) {
+    seeded();
+    UserDefault::destroyInstance();
+    foldJournal();
+    std::string bytes = bytesOf(storeFile());
+    ASSERT_GT(bytes.size(), 48u);
+    bytes.replace(44, 4, "\xff\xff\xff\xff");  // the schema format number
+    writeBytes(storeFile(), bytes);
+    UserDefault* ud = restart();
+    ud->setIntegerForKey("after", 1);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_EQ(bytesOf(aside(1)), bytes);
+    EXPECT_EQ(restart()->getIntegerForKey("after", 0), 1);
+}
+
 // Two keys swapped in the file, which only the full check sees. A write into such a file
 // could add a second row for a key that a later load reads instead.
 TEST_F(SettingsStoreTest, KeysOutOfOrderAreRepairedToOneRowPerKey) {
