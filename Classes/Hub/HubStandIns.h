@@ -16,7 +16,7 @@ namespace hubstandins {
 
 using Callback = std::function<void()>;
 
-// Scenes the hub's buttons replace the running one with.
+// Scenes the hub's buttons replace the running one with; the versus lobby has landed.
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
 engine::Scene* activityCenterScene();
