@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hub/NoviceGuide.h"
 #include "Hub/NoviceGuideManager.h"
 #include "Hub/SubChapterView.h"
 #include "Items/PropManager.h"
@@ -145,6 +146,24 @@ TEST_F(ChapterMapTest, FarmingOpensTheStagePopupWithTheTarget) {
         EXPECT_TRUE(popup->isForFarming());
         EXPECT_EQ(popup->getFarmPropId(), 104007);
         EXPECT_EQ(popup->getFarmPropNum(), 5);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChapterMapTest, GuideStepsOpenThePopupsOfTheFirstThreeStages) {
+    NoviceGuideManager* guide = NoviceGuideManager::getInstance();
+    for (int step : {13, 16, 46}) {
+        NoviceGuide* data = guide->getGuideData(step);
+        ASSERT_NE(data, nullptr) << step;
+        engine::RefPtr<ChapterMap> map(ChapterMap::create(1, 0, -1, 0, {}));
+        map->noviveGuideNofication(data);
+        auto* popup = dynamic_cast<SubChapterView*>(map->getChildByName("chapter_detail"));
+        ASSERT_NE(popup, nullptr) << step;
+        EXPECT_EQ(popup->getStageId(), step == 13 ? 1 : step == 16 ? 2 : 3);
+        EXPECT_EQ(popup->getLocalZOrder(), 1024);
     }
 }
 
