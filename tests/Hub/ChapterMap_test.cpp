@@ -11,7 +11,7 @@
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "Story/StoryManager.h"
-#include "TessoFramework/SceneTestSupport.h"
+#include "StageScreenTest.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/transitions/TransitionFade.h"
 #include "platform/ui/Button.h"
@@ -23,13 +23,10 @@ namespace {
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
-class ChapterMapTest : public scenetest::SceneTest {
+class ChapterMapTest : public hubtest::StageScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        StoryManager::getInstance()->resetForTesting();
-        NoviceGuideManager::getInstance()->setNoviceGuideDebug();
-        PropManager::getInstance()->loadProps();
+        StageScreenTest::SetUp();
         SuitManager::getInstance()->loadSuitConfig();
     }
     ChapterMap* openMap(int chapter, int stageToOpen = 0, int farmId = -1, int farmNum = 0) {

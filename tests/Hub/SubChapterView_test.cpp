@@ -11,7 +11,7 @@
 #include "Items/PropManager.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
-#include "TessoFramework/SceneTestSupport.h"
+#include "StageScreenTest.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -20,13 +20,10 @@ namespace {
 
 using TouchEventType = engine::ui::Widget::TouchEventType;
 
-class SubChapterViewTest : public scenetest::SceneTest {
+class SubChapterViewTest : public hubtest::StageScreenTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        StoryManager::getInstance()->resetForTesting();
-        NoviceGuideManager::getInstance()->setNoviceGuideDebug();
-        PropManager::getInstance()->loadProps();
+        StageScreenTest::SetUp();
         director()->runWithScene(ClickEffectScene::create());
         step();
     }
