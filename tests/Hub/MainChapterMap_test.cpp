@@ -9,49 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "Hub/ChapterChooserFixture.h"
 #include "Hub/ChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuideLayer.h"
-#include "Items/PropManager.h"
-#include "Items/SuitManager.h"
 #include "Popups/PopTipKnowLayer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
-#include "support/ShippedScreenFixture.h"
-#include "support/StageAndGuideSteps.h"
 
 namespace {
 
-class MainChapterMapTest : public testsupport::ShippedScreenTest, public testsupport::StageAndGuideSteps {
+class MainChapterMapTest : public testsupport::ChapterChooserTest {
 protected:
-    void SetUp() override {
-        ShippedScreenTest::SetUp();
-        PropManager::getInstance()->loadProps();
-        SuitManager::getInstance()->loadSuitConfig();
-        StoryManager::getInstance()->resetForTesting();
-        NoviceGuideManager::getInstance()->resetForTesting();
-    }
-    void TearDown() override {
-        NoviceGuideManager::getInstance()->resetForTesting();
-        StoryManager::getInstance()->resetForTesting();
-        ShippedScreenTest::TearDown();
-    }
-    // Chapter 2 needs stage 13 cleared and suit 201009 collected.
-    static void openChapterTwo() {
-        clear(13);
-        for (int part : SuitManager::getInstance()->getSuit(CHAPTER_2_SUIT)->getSuitPartsID())
-            PropManager::getInstance()->getPropConfig(part)->updateCounts(1);
-    }
     MainChapterMap* showMap() {
         director()->replaceScene(MainChapterMap::scene());
         step();
         return dynamic_cast<MainChapterMap*>(director()->getRunningScene()->getMainLayer());
     }
     static bool visible(MainChapterMap* map, int chapter, const char* mark) {
-        engine::Node* button = map->getRootNode()->findByName("btn_" + std::to_string(chapter));
-        engine::Node* node = button ? button->findByName(mark) : nullptr;
-        EXPECT_NE(node, nullptr) << "btn_" << chapter << " holds " << mark;
-        return node && node->isVisible();
+        return markShown(map->getRootNode(), "btn_" + std::to_string(chapter), mark);
     }
     ChapterMap* runningChapterMap() {
         return dynamic_cast<ChapterMap*>(director()->getRunningScene()->getMainLayer());
