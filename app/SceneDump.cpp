@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Widget.h"
 
 namespace runner {
 namespace {
@@ -13,6 +14,8 @@ void dumpNode(engine::Node* node, int depth, std::ostringstream& out) {
     if (node->getTag() != engine::Node::INVALID_TAG) out << " tag=" << node->getTag();
     out << engine::formatString(" pos=(%.1f,%.1f) size=(%.1f,%.1f)", node->getPositionX(), node->getPositionY(),
                                 node->getContentSize().width, node->getContentSize().height);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (widget && !widget->isEnabled()) out << " disabled";
     if (!node->isVisible()) out << " hidden";
     out << "\n";
     for (engine::Node* child : node->getOwnChildren()) dumpNode(child, depth + 1, out);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Hub/PlaceholderScreen.h"
+#include "PK/PKScene.h"
 #include "TessoFramework/Layer/StandInScreen.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/scene/Scene.h"
@@ -41,7 +42,7 @@ private:
 
 }  // namespace
 
-engine::Scene* hubstandins::pkScene() { return FeaturePlaceholder::scene("PKScene", {}); }
+engine::Scene* hubstandins::pkScene() { return PKScene::createScene(); }
 engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
 engine::Scene* hubstandins::activityCenterScene() { return FeaturePlaceholder::scene("ActivityCenter", {}); }
 
@@ -55,5 +56,4 @@ void hubstandins::showActivityStartPop(engine::Node* uiLayer, const Callback& on
     FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "ShowActivityStartPop", onClose);
 }
 
-bool hubstandins::welfareHasBounds() { return false; }
 bool hubstandins::missionCentreHasBonus() { return false; }

@@ -16,7 +16,7 @@ namespace hubstandins {
 
 using Callback = std::function<void()>;
 
-// Scenes the hub's buttons replace the running one with.
+// Scenes the hub's buttons replace the running one with; the versus lobby has landed.
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
 engine::Scene* activityCenterScene();
@@ -27,8 +27,7 @@ void showMissionCentre(engine::Node* hub, int tab, const Callback& onClose);
 // The activity start popup; null parent shows nothing.
 void showActivityStartPop(engine::Node* uiLayer, const Callback& onClose);
 
-// Red-dot tests of the welfare and mission centres: false until they land.
-bool welfareHasBounds();
+// Red-dot test of the mission centre: false until it lands.
 bool missionCentreHasBonus();
 
 }  // namespace hubstandins

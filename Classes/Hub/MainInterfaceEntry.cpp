@@ -82,8 +82,9 @@ void MainInterfaceScene::chooseGuideOrPopups() {
 void MainInterfaceScene::showTodayPopups() {
     const bool firstEntry = engine::UserDefault::getInstance()->getBoolForKey(KEY_FIRST_ENTER_MAIN_INTERFACE, true);
     if (firstEntry && ShowActivityStartPop::hasTodayPopActivity()) {
-        engine::RefPtr<MainInterfaceScene> self(this);
-        hubstandins::showActivityStartPop(getUILayer(), [self] { self->showPopLogic(); });
+        // The popup lives inside the hub, so the hub outlives its callback; a
+        // counted hold here would make a cycle that keeps the hub forever.
+        hubstandins::showActivityStartPop(getUILayer(), [this] { showPopLogic(); });
     } else {
         showPopLogic();
     }

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "DressUp/DressUpLayer.h"
-#include "DressUp/RoleClothingManager.h"
 #include "Hub/HubStandIns.h"
 #include "Hub/MainChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Items/FreeCurrencyLayer.h"
-#include "Items/PropManager.h"
-#include "PK/PKManager.h"
-#include "PK/PkVsLayer.h"
 #include "Pets/PetScene.h"
 #include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
@@ -46,18 +42,6 @@ void storeTrue(const char* key) {
     settings->flush();
 }
 
-void openVersusMatch(MainInterfaceScene* hub) {
-    PKConfig* opponent = PKManager::getInstance()->getNpcByRandom();
-    if (!opponent) {
-        engine::log("MainInterfaceScene: no opponent of the player's level for a match");
-        return;
-    }
-    std::vector<Prop*> worn;
-    for (const auto& [kind, id] : RoleClothingManager::getInstance()->getClothingData())
-        if (Prop* prop = PropManager::getInstance()->getPropConfig(id)) worn.push_back(prop);
-    PkVsLayer::show(hub, worn, opponent->getPKNpcId(), nullptr, nullptr);
-}
-
 struct Route {
     const char* button;
     const char* event;  // "" sends none
@@ -69,7 +53,8 @@ const Route kRoutes[] = {
      [](MainInterfaceScene* hub) {
          const bool signIn =
              engine::UserDefault::getInstance()->getBoolForKey(MainInterfaceScene::kKeyFinishSevenDay, false);
-         WalfareCenter::showInNode(hub, signIn ? 1 : 0, [hub] { hub->aboutRedNode(); });
+         const WalfareType tab = signIn ? WALFARE_DAILY : WALFARE_SEVEN_DAY;
+         WalfareCenter::showInNode(hub, tab, [hub] { hub->aboutRedNode(); });
          storeTrue(MainInterfaceScene::kKeyEnterWalfare);
      }},
     {"btn_illustrated_handbook", "Click_Map_IllustrationLayer",
@@ -96,8 +81,8 @@ const Route kRoutes[] = {
     {"btn_free_diamond", "Click_Map_FreeDiamond",
      [](MainInterfaceScene* hub) { FreeCurrencyLayer::show(hub, kCurrencyDiamond, nullptr); }},
     {"btn_turntable_game", "", [](MainInterfaceScene*) { FortuneWheel::show(nullptr); }},
-    // Not one of the hub's own: a match against an opponent of the player's level until the versus lobby lands.
-    {"btn_pk", "", openVersusMatch},
+    // Not one of the hub's own: the versus lobby without the eleventh stage "btn_dailychallenge" waits for.
+    {"btn_pk", "", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
 };
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "TessoFramework/Localization.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Util/GXHelper.h"
+#include "Welfare/WalfareCenter.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/events/NotificationCenter.h"
@@ -215,7 +216,7 @@ void MainInterfaceScene::showHead() {
 void MainInterfaceScene::aboutRedNode() {
     GXHelper* helper = GXHelper::getInstance();
     if (engine::Node* signIn = findNode("btn_sign_in")) {
-        if (hubstandins::welfareHasBounds()) helper->addGuidanceToNode2(signIn, true, engine::Vec2::ZERO);
+        if (WalfareCenter::hasBounds()) helper->addGuidanceToNode2(signIn, true, engine::Vec2::ZERO);
         else helper->removeGuidance(signIn);
     }
     if (engine::Node* task = findNode("btn_task")) {

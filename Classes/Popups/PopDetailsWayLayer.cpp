@@ -236,7 +236,7 @@ void PopDetailsWayLayer::onButtonClick(engine::Ref* sender, TouchEventType type)
     else if (name == "btn_pk") PKScene::show(this, closeWithScreen());
     else if (name == "btn_design") goDesign();
     else if (name == "btn_card") CardScene::showInNode(this, closeWithScreen());
-    else if (name == "btn_sign") WalfareCenter::showInNode(this, 0, closeWithScreen());
+    else if (name == "btn_sign") WalfareCenter::showInNode(this, WALFARE_SEVEN_DAY, closeWithScreen());
     else if (name == "btn_activity") goActivity();
     else if (name.compare(0, std::string(kChapterButtonPrefix).size(), kChapterButtonPrefix) == 0) goChapter(name);
     RXAudioUtil::getInstance()->playEffect(kClickSound, false);

@@ -4,6 +4,12 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include "platform/core/Log.h"
 
 namespace engine::wallclock {
 namespace {
@@ -18,6 +24,21 @@ int systemOffset() {
 std::atomic<bool> gVirtual{false};
 std::atomic<int64_t> gVirtualMicros{0};
 std::atomic<int> gOffset{systemOffset()};
+
+// A named zone of the tz database, when one is set: the C library's own
+// conversions then follow it (TZ and tzset are process-wide, hence the lock).
+std::mutex gZoneMutex;
+std::string gZone;
+constexpr const char* kZoneDir = "/usr/share/zoneinfo/";
+
+void applyZoneLocked() {
+    setenv("TZ", (":" + std::string(kZoneDir) + gZone).c_str(), 1);
+    tzset();
+}
+
+bool zoneNameIsPlain(const std::string& name) {
+    return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos;
+}
 
 }  // namespace
 
@@ -46,6 +67,15 @@ std::tm universalTime(int64_t seconds) {
 }
 
 std::tm localTime(int64_t seconds) {
+    {
+        std::lock_guard<std::mutex> lock(gZoneMutex);
+        if (!gZone.empty()) {
+            std::time_t t = static_cast<std::time_t>(seconds);
+            std::tm out{};
+            localtime_r(&t, &out);
+            return out;
+        }
+    }
     std::tm out = universalTime(seconds + gOffset.load());
     out.tm_gmtoff = gOffset.load();
     out.tm_isdst = 0;
@@ -53,6 +83,11 @@ std::tm localTime(int64_t seconds) {
 }
 
 int64_t makeLocalTime(std::tm local) {
+    {
+        // The given daylight flag tells the two readings of an autumn hour apart.
+        std::lock_guard<std::mutex> lock(gZoneMutex);
+        if (!gZone.empty()) return static_cast<int64_t>(mktime(&local));
+    }
     local.tm_isdst = 0;
     return static_cast<int64_t>(timegm(&local)) - gOffset.load();
 }
@@ -69,7 +104,34 @@ void advanceMicros(int64_t micros) { gVirtualMicros.fetch_add(micros); }
 void advanceMillis(int64_t millis) { gVirtualMicros.fetch_add(millis * 1000); }
 void advanceSeconds(double seconds) { gVirtualMicros.fetch_add(static_cast<int64_t>(std::llround(seconds * 1e6))); }
 
-void setTimeZoneOffsetSeconds(int offset) { gOffset.store(offset); }
+void setTimeZoneOffsetSeconds(int offset) {
+    std::lock_guard<std::mutex> lock(gZoneMutex);
+    gZone.clear();
+    gOffset.store(offset);
+}
+
+bool setTimeZone(const std::string& name) {
+    std::string path = kZoneDir + name;
+    std::FILE* file = zoneNameIsPlain(name) ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (!file) {
+        engine::log("wallclock: no time zone \"%s\" in %s; the zone stays as it was", name.c_str(), kZoneDir);
+        return false;
+    }
+    std::fclose(file);
+    std::lock_guard<std::mutex> lock(gZoneMutex);
+    gZone = name;
+    applyZoneLocked();
+    std::time_t now = static_cast<std::time_t>(nowSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    gOffset.store(static_cast<int>(local.tm_gmtoff));
+    return true;
+}
+
+std::string timeZoneName() {
+    std::lock_guard<std::mutex> lock(gZoneMutex);
+    return gZone;
+}
 int timeZoneOffsetSeconds() { return gOffset.load(); }
 
 }  // namespace engine::wallclock

@@ -15,16 +15,7 @@ namespace {
 
 using Rows = std::map<std::string, std::string>;
 
-// The rows of the keys; "<absent>" for a key the file lacks.
-Rows rowsOf(const std::vector<std::string>& keys) {
-    const Rows disk = testsupport::settingsOnDisk();
-    Rows out;
-    for (const std::string& key : keys) {
-        auto it = disk.find(key);
-        out[key] = it == disk.end() ? "<absent>" : it->second;
-    }
-    return out;
-}
+Rows rowsOf(const std::vector<std::string>& keys) { return testsupport::settingsOnDisk(keys); }
 
 class PetStoredAtOnceTest : public pettest::PetPopupTest {
 protected:

@@ -150,8 +150,8 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
     const struct {
         int itemId;
         const char* button;
-    } cases[] = {{110002, "btn_cloth_store"}, {110008, "btn_pk"},     {110017, "btn_design"},
-                 {110064, "btn_sign"},        {110128, "btn_activity"}};
+    } cases[] = {{110002, "btn_cloth_store"}, {110017, "btn_design"},
+                 {110128, "btn_activity"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         closes = 0;
@@ -168,21 +168,32 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
     }
 }
 
-TEST_F(PopDetailsWayLayerTest, TheCardScreenOpensInsideWithoutSwipeAndItsBackButtonClosesThePopup) {
-    closes = 0;
-    PopDetailsWayLayer* popup = open(110032);
-    press("btn_card");
-    auto* card = childOf<CardScene>(popup);
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->getLocalZOrder(), CardScene::kZOrder);
-    EXPECT_FALSE(card->hasSwipe());
-    engine::Node* back = card->findByName("btn_back");
-    ASSERT_NE(back, nullptr);
-    card->onButtonClick(back, engine::ui::Widget::TouchEventType::ENDED);
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(SceneManager::getInstance()->getNextScene(), nullptr) << "no way to the hub from inside a popup";
-    step(kOutFrames + 1);
-    EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
+TEST_F(PopDetailsWayLayerTest, TheCardScreenAndTheLobbyOpenInsideAndTheirBackButtonClosesThePopup) {
+    const struct {
+        int itemId;
+        const char* button;
+        StudioLayer* (*find)(engine::Node*);
+    } cases[] = {
+        {110032, "btn_card", [](engine::Node* p) -> StudioLayer* { return childOf<CardScene>(p); }},
+        {110008, "btn_pk", [](engine::Node* p) -> StudioLayer* { return childOf<PKScene>(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        closes = 0;
+        PopDetailsWayLayer* popup = open(c.itemId);
+        press(c.button);
+        StudioLayer* screen = c.find(popup);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getLocalZOrder(), 100);
+        if (auto* card = dynamic_cast<CardScene*>(screen)) EXPECT_FALSE(card->hasSwipe());
+        engine::Node* back = screen->findByName("btn_back");
+        ASSERT_NE(back, nullptr);
+        screen->onButtonClick(back, engine::ui::Widget::TouchEventType::ENDED);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(SceneManager::getInstance()->getNextScene(), nullptr) << "no way to the hub from inside a popup";
+        step(kOutFrames + 1);
+        EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
+    }
 }
 
 TEST_F(PopDetailsWayLayerTest, TheWaysScreensGetTheItemsArguments) {
@@ -197,8 +208,15 @@ TEST_F(PopDetailsWayLayerTest, TheWaysScreensGetTheItemsArguments) {
     }
     PopDetailsWayLayer* popup = open(110064);
     press("btn_sign");
-    ASSERT_NE(childOf<WalfareCenter>(popup), nullptr);
-    EXPECT_EQ(childOf<WalfareCenter>(popup)->getTab(), 0);
+    WalfareCenter* centre = childOf<WalfareCenter>(popup);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->getTab(), WALFARE_SEVEN_DAY);
+    EXPECT_EQ(centre->getLocalZOrder(), 100);
+    closes = 0;
+    centre->close();
+    EXPECT_EQ(closes, 1);
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed with the welfare centre";
 }
 
 TEST_F(PopDetailsWayLayerTest, TheDesignOpensFromTheSuitsUnlockStageElseTellsWhichStageToClear) {

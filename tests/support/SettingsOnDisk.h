@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/storage/UserDefault.h"
 
@@ -29,6 +30,17 @@ inline std::map<std::string, std::string> settingsOnDisk() {
     }
     sqlite3_close(db);
     return rows;
+}
+
+// The rows of those keys on disk; "<absent>" for a key the file lacks.
+inline std::map<std::string, std::string> settingsOnDisk(const std::vector<std::string>& keys) {
+    const std::map<std::string, std::string> disk = settingsOnDisk();
+    std::map<std::string, std::string> out;
+    for (const std::string& key : keys) {
+        auto it = disk.find(key);
+        out[key] = it == disk.end() ? "<absent>" : it->second;
+    }
+    return out;
 }
 
 }  // namespace testsupport
