@@ -1,10 +1,8 @@
 #include "Hub/ChangeChapterLayer.h"
 
-#include <cstdio>
 #include <string>
 
 #include "Popups/PopupClips.h"
-#include "Story/StoryManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
@@ -57,9 +55,7 @@ bool ChangeChapterLayer::init(int chapter, const Callback& picked) {
     _picked = picked;
     _chapter = chapter;
     hookBackground();
-    StoryManager* story = StoryManager::getInstance();
-    _chapter2Open = story->isUnlockChapter(2);
-    _chapter3Open = story->isUnlockChapter(3);
+    _locks = ChapterLocks::read();
     showChapterDetail();
     _buttons = UIButtonLayer::create(kBackLayout, false);
     if (_buttons) {
@@ -95,27 +91,7 @@ void ChangeChapterLayer::hookBackground() {
     }
 }
 
-bool ChangeChapterLayer::isChapterOpen(int chapter) const {
-    if (chapter == 2) return _chapter2Open;
-    if (chapter == 3) return _chapter3Open;
-    return true;
-}
-
-void ChangeChapterLayer::showChapterDetail() {
-    for (int n = 1; n <= kChapterCount; ++n) {
-        char name[24];
-        std::snprintf(name, sizeof name, kButtonFormat, n);
-        engine::Node* button = _rootNode->findByName(name);
-        if (!button) {
-            engine::log("ChangeChapterLayer: no \"%s\" in %s", name, kLayout);
-            continue;
-        }
-        const bool open = isChapterOpen(n);
-        for (const char* mark : {"bg_lock", "lockSp"})
-            if (engine::Node* node = button->findByName(mark)) node->setVisible(!open);
-        if (engine::Node* go = button->findByName("go")) go->setVisible(open);
-    }
-}
+void ChangeChapterLayer::showChapterDetail() { _locks.showMarks(_rootNode, kButtonFormat, "lockSp", "ChangeChapterLayer"); }
 
 void ChangeChapterLayer::onEnter() { StudioLayer::onEnter(); }
 
@@ -135,7 +111,7 @@ void ChangeChapterLayer::onButtonClick(engine::Ref* sender, TouchEventType type)
         return;
     }
     const int chapter = name.empty() ? 0 : name.back() - '0';
-    if (chapter < 1 || chapter > kChapterCount) {
+    if (chapter < 1 || chapter > ChapterLocks::kChapterCount) {
         engine::log("ChangeChapterLayer: \"%s\" names no chapter", name.c_str());
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "Hub/ChapterLocks.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 
 class UIButtonLayer;
@@ -19,7 +20,6 @@ public:
     static constexpr const char* kButtonFormat = "btn_chapter%d";
     static constexpr const char* kLockedTip = "本章节还未解锁";
     static constexpr int kZOrder = 2147483647;
-    static constexpr int kChapterCount = 3;
 
     // Added to the running scene at kZOrder; null (logged) without a scene or the layout.
     static ChangeChapterLayer* showInNode(int chapter, const Callback& picked);
@@ -37,7 +37,7 @@ public:
     void close();
     bool isClosing() const { return _closing; }
     int getChapter() const { return _chapter; }
-    bool isChapterOpen(int chapter) const;
+    bool isChapterOpen(int chapter) const { return _locks.isOpen(chapter); }
 
 private:
     using StudioLayer::init;
@@ -46,8 +46,7 @@ private:
 
     int _chapter = 1;
     Callback _picked;
-    bool _chapter2Open = false;
-    bool _chapter3Open = false;
+    ChapterLocks _locks;  // chapters 2 and 3, as they stood at creation
     UIButtonLayer* _buttons = nullptr;  // a child of the UI layer
     bool _closing = false;
 };

@@ -8,7 +8,6 @@
 #include "Hub/NoviceGuideLayer.h"
 #include "Hub/NoviceGuideManager.h"
 #include "Popups/PopTipKnowLayer.h"
-#include "Story/StoryManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
@@ -58,10 +57,8 @@ bool MainChapterMap::init() {
         engine::log("MainChapterMap: no world map without %s", kLayout);
         return false;
     }
-    StoryManager* story = StoryManager::getInstance();
-    _chapter2Open = story->isUnlockChapter(2);
-    _chapter3Open = story->isUnlockChapter(3);
-    showLockMarks();
+    _locks = ChapterLocks::read();
+    _locks.showMarks(_rootNode, kButtonFormat, "lock", "MainChapterMap");
     _buttons = UIButtonLayer::create(kBackLayout, false);
     if (_buttons) {
         _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
@@ -70,27 +67,6 @@ bool MainChapterMap::init() {
     initFlowerSpine();
     if (_timeline) _timeline->play("default", false);
     return true;
-}
-
-bool MainChapterMap::isChapterOpen(int chapter) const {
-    if (chapter == 2) return _chapter2Open;
-    if (chapter == 3) return _chapter3Open;
-    return true;
-}
-
-void MainChapterMap::showLockMarks() {
-    for (int n = 1; n <= kChapterCount; ++n) {
-        const std::string name = chapterButtonName(n);
-        engine::Node* button = _rootNode->findByName(name);
-        if (!button) {
-            engine::log("MainChapterMap: no \"%s\" in %s", name.c_str(), kLayout);
-            continue;
-        }
-        const bool open = isChapterOpen(n);
-        for (const char* mark : {"bg_lock", "lock"})
-            if (engine::Node* node = button->findByName(mark)) node->setVisible(!open);
-        if (engine::Node* go = button->findByName("go")) go->setVisible(open);
-    }
 }
 
 void MainChapterMap::onEnter() {
@@ -130,7 +106,7 @@ void MainChapterMap::onButtonClick(engine::Ref* sender, TouchEventType type) {
         const int chapter = underscore != std::string::npos && underscore + 1 < name.size()
                                 ? name[underscore + 1] - '0'
                                 : 0;
-        if (chapter < 1 || chapter > kChapterCount) {
+        if (chapter < 1 || chapter > ChapterLocks::kChapterCount) {
             engine::log("MainChapterMap: \"%s\" names no chapter", name.c_str());
         } else if (!isChapterOpen(chapter)) {
             PopTipKnowLayer::showInNode(this, kLockedNotice, {}, {});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Hub/ChapterLocks.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 #include "platform/core/RefVector.h"
 
@@ -23,7 +24,6 @@ public:
     static constexpr const char* kUnlockTapKey = "lock_btn";
     static constexpr float kTapLockSeconds = 0.5f;
     static constexpr int kGuideStep = 44;
-    static constexpr int kChapterCount = 3;
 
     // A new ClickEffectScene holding the world map (empty when the map fails).
     static engine::Scene* scene();
@@ -40,16 +40,14 @@ public:
     void initFlowerSpine() {}
 
     // Whether the map shows chapter n (1 to 3) open; read once at creation.
-    bool isChapterOpen(int chapter) const;
+    bool isChapterOpen(int chapter) const { return _locks.isOpen(chapter); }
 
 private:
     MainChapterMap() = default;
-    void showLockMarks();
     void openChapter(int chapter);
     void restButton(engine::ui::Widget* button);
 
-    bool _chapter2Open = false;
-    bool _chapter3Open = false;
+    ChapterLocks _locks;  // chapters 2 and 3, as they stood at creation
     UIButtonLayer* _buttons = nullptr;  // a child of the UI layer
     std::vector<engine::RefPtr<engine::ui::Widget>> _resting;  // turned off until "lock_btn" fires
 };

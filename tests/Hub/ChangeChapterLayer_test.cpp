@@ -16,16 +16,10 @@ namespace {
 
 using ChangeChapterLayerTest = testsupport::ChangeChapterTest;
 
-struct PickerLockCase {
-    const char* name;
-    bool chapterTwoOpen;
-    std::vector<bool> open;  // chapters 1 to 3
-};
-
-class PickerLockMarks : public ChangeChapterLayerTest, public testing::WithParamInterface<PickerLockCase> {};
+class PickerLockMarks : public ChangeChapterLayerTest, public testing::WithParamInterface<testsupport::ChapterLockCase> {};
 
 TEST_P(PickerLockMarks, LockedChaptersShowTheLockAndOpenOnesGo) {
-    const PickerLockCase& c = GetParam();
+    const testsupport::ChapterLockCase& c = GetParam();
     if (c.chapterTwoOpen) openChapterTwo();
     ChangeChapterLayer* picker = openPicker(1);
     ASSERT_NE(picker, nullptr);
@@ -41,12 +35,8 @@ TEST_P(PickerLockMarks, LockedChaptersShowTheLockAndOpenOnesGo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, PickerLockMarks,
-                         testing::Values(PickerLockCase{"only_chapter_1", false, {true, false, false}},
-                                         PickerLockCase{"chapter_2_opened", true, {true, true, false}}),
-                         [](const testing::TestParamInfo<PickerLockCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Progress, PickerLockMarks, testing::ValuesIn(testsupport::kChapterLockCases),
+                         testsupport::chapterLockCaseName);
 
 TEST_F(ChangeChapterLayerTest, ALockedChapterShowsTheTipAndThePopupStays) {
     ChangeChapterLayer* picker = openPicker(1);

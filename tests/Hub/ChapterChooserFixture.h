@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
@@ -14,6 +15,22 @@
 #include "support/StageAndGuideSteps.h"
 
 namespace testsupport {
+
+// The progress a chooser opens on and the chapters (1 to 3) it shows open.
+struct ChapterLockCase {
+    const char* name;
+    bool chapterTwoOpen;
+    std::vector<bool> open;
+};
+
+inline const ChapterLockCase kChapterLockCases[] = {
+    {"only_chapter_1", false, {true, false, false}},
+    {"chapter_2_opened", true, {true, true, false}},
+};
+
+inline std::string chapterLockCaseName(const testing::TestParamInfo<ChapterLockCase>& info) {
+    return info.param.name;
+}
 
 class ChapterChooserTest : public ShippedScreenTest, public StageAndGuideSteps {
 protected:

@@ -44,16 +44,10 @@ protected:
     void passGuide() { finishGuide({44}); }
 };
 
-struct LockCase {
-    const char* name;
-    bool chapterTwoOpen;
-    std::vector<bool> open;  // chapters 1 to 3
-};
-
-class WorldMapLockMarks : public MainChapterMapTest, public testing::WithParamInterface<LockCase> {};
+class WorldMapLockMarks : public MainChapterMapTest, public testing::WithParamInterface<testsupport::ChapterLockCase> {};
 
 TEST_P(WorldMapLockMarks, LockedChaptersShowTheLockAndOpenOnesGo) {
-    const LockCase& c = GetParam();
+    const testsupport::ChapterLockCase& c = GetParam();
     passGuide();
     if (c.chapterTwoOpen) openChapterTwo();
     MainChapterMap* map = showMap();
@@ -68,10 +62,8 @@ TEST_P(WorldMapLockMarks, LockedChaptersShowTheLockAndOpenOnesGo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, WorldMapLockMarks,
-                         testing::Values(LockCase{"only_chapter_1", false, {true, false, false}},
-                                         LockCase{"chapter_2_opened", true, {true, true, false}}),
-                         [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Progress, WorldMapLockMarks, testing::ValuesIn(testsupport::kChapterLockCases),
+                         testsupport::chapterLockCaseName);
 
 TEST_F(MainChapterMapTest, ALockedChapterAnswersWithTheNoticeAndOpensNothing) {
     passGuide();
