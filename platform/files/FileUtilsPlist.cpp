@@ -103,13 +103,19 @@ plist_t fromValue(const Value& value, std::string& why) {
         case Value::Type::Float:
         case Value::Type::Double: return plist_new_real(value.asDouble());
         case Value::Type::Boolean: return plist_new_bool(value.asBool() ? 1 : 0);
-        case Value::Type::String:
-            why = plistguard::refuseToWrite(value.asString());
-            return why.empty() ? plist_new_string(value.asString().c_str()) : nullptr;
+        case Value::Type::String: {
+            // Only ever sets `why`: a later clean text must not clear an earlier refusal.
+            const std::string refused = plistguard::refuseToWrite(value.asString());
+            if (!refused.empty()) why = refused;
+            return refused.empty() ? plist_new_string(value.asString().c_str()) : nullptr;
+        }
         case Value::Type::Vector: {
             plist_t array = plist_new_array();
-            for (const Value& item : value.asValueVector())
-                if (plist_t child = fromValue(item, why)) plist_array_append_item(array, child);
+            for (const Value& item : value.asValueVector()) {
+                plist_t child = fromValue(item, why);
+                if (child) plist_array_append_item(array, child);
+                if (!why.empty()) break;
+            }
             return array;
         }
         case Value::Type::Map: {

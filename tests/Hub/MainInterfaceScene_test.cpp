@@ -3,11 +3,13 @@
 // clock; the speech bubble's ticks and its removal; the tilt drift within
 // 100 points of the centre line; the router's click sound; the buttons shown
 // by the cleared stages; the gift bag's dot over every reward row, the last
-// included; and step 1's answer, the fade to stage 1's story.
+// included; step 1's answer, the fade to stage 1's story; and the head
+// portrait, the saved head picture clipped by the stencil when there is one.
 #include "Hub/MainInterfaceScene.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@
 #include "TessoFramework/Localization.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Clock.h"
+#include "platform/files/FileUtils.h"
+#include "platform/graphics/ClippingNode.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/transitions/TransitionFade.h"
 #include "platform/ui/Button.h"
@@ -234,6 +239,45 @@ TEST_F(MainInterfaceSceneTest, StepOnesCompletionFadesToStageOnesStory) {
     auto* story = dynamic_cast<StoryProcessScene*>(director()->getRunningScene()->getMainLayer());
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->getStoryDirector()->getStageConfig()->getId(), 1);
+}
+
+TEST_F(MainInterfaceSceneTest, TheHeadPortraitShowsTheSavedHeadClippedByTheStencil) {
+    passHubGuide();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string saved = files->getWritablePath() + "model_head.png";
+    std::filesystem::remove(saved);
+    struct Case {
+        const char* what;
+        bool savedHead;
+    };
+    for (const Case& c : {Case{"no saved head", false}, Case{"a saved head", true}}) {
+        SCOPED_TRACE(c.what);
+        if (c.savedHead) std::filesystem::copy_file(files->fullPathForFilename("home/window.png"), saved);
+        MainInterfaceScene* hub = showHub();
+        ASSERT_NE(hub, nullptr);
+        engine::Node* head = hub->getRootNode()->findByName("btn_head_portrait")->findByName("head1");
+        ASSERT_NE(head, nullptr);
+        engine::ClippingNode* clipping = nullptr;
+        for (engine::Node* child : head->getChildren())
+            if (auto* found = dynamic_cast<engine::ClippingNode*>(child)) clipping = found;
+        if (!c.savedHead) {
+            EXPECT_EQ(head->getOpacity(), 255) << "the layout's own head";
+            EXPECT_EQ(clipping, nullptr);
+            continue;
+        }
+        EXPECT_EQ(head->getOpacity(), 0) << "the layout's head hidden under the saved one";
+        ASSERT_NE(clipping, nullptr);
+        auto* stencil = dynamic_cast<engine::Sprite*>(clipping->getStencil());
+        ASSERT_NE(stencil, nullptr);
+        EXPECT_NE(stencil->getFileName().find("piblic/head_stencil.png"), std::string::npos) << stencil->getFileName();
+        EXPECT_EQ(clipping->getAlphaThreshold(), 0.0f);
+        ASSERT_EQ(clipping->getChildren().size(), 1u);
+        auto* picture = dynamic_cast<engine::Sprite*>(clipping->getChildren().front());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getFileName(), saved);
+        EXPECT_FLOAT_EQ(picture->getScale(), 0.8f);
+    }
+    std::filesystem::remove(saved);
 }
 
 }  // namespace

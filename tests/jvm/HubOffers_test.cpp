@@ -1,11 +1,14 @@
 // The hub's day's offers with the stand-in Java side and a video ready: free
 // energy below 50, free gold below 1000 when the energy offer is refused or
-// not due, none at 50 and 1000; and no offer when no video is ready.
+// not due, none at 50 and 1000; no offer when no video is ready; and on the
+// launch's first entry, with an activity running, the activity start popup
+// first and the offers only once it closes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Activities/ActivityManager.h"
 #include "Hub/HubSettings.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuideManager.h"
@@ -14,6 +17,7 @@
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/FreeCurrencyOffer.h"
 #include "Items/PropManager.h"
+#include "TessoFramework/Layer/StandInScreen.h"
 #include "Story/StoryManager.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
@@ -40,11 +44,14 @@ protected:
         StoryManager::getInstance()->resetForTesting();
         jvmtest::VideoScreenTest::TearDown();
     }
-    // The titles of the free-currency popups the entry of a new hub opened, in order.
-    std::vector<std::string> offersOnEntry() {
+    MainInterfaceScene* enterHub() {
         director()->replaceScene(MainInterfaceScene::createScene());
         step();
-        auto* hub = dynamic_cast<MainInterfaceScene*>(director()->getRunningScene()->getMainLayer());
+        return dynamic_cast<MainInterfaceScene*>(director()->getRunningScene()->getMainLayer());
+    }
+    // The titles of the free-currency popups the entry of a new hub opened, in order.
+    std::vector<std::string> offersOnEntry() { return offersOn(enterHub()); }
+    static std::vector<std::string> offersOn(MainInterfaceScene* hub) {
         std::vector<std::string> titles;
         if (!hub) return {"<no hub>"};
         for (engine::Node* child : hub->getChildren()) {
@@ -88,6 +95,29 @@ TEST_F(HubOffersTest, NoVideoReadyNoOffer) {
     engine::UserDefault::getInstance()->setIntegerForKey(KEY_ENERGY, 10);
     engine::UserDefault::getInstance()->setIntegerForKey(KEY_GOLD, 10);
     EXPECT_EQ(offersOnEntry(), std::vector<std::string>{});
+}
+
+TEST_F(HubOffersTest, TheLaunchsFirstEntryShowsTheActivityPopupBeforeTheOffers) {
+    videoReady(true);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setIntegerForKey(KEY_ENERGY, 10);
+    settings->setIntegerForKey(KEY_GOLD, 10);
+    settings->setBoolForKey(KEY_FIRST_ENTER_MAIN_INTERFACE, true);
+    ASSERT_TRUE(ActivityManager::getInstance()->isActivityTime(1)) << "the shipped activity 1 runs now";
+
+    MainInterfaceScene* hub = enterHub();
+    ASSERT_NE(hub, nullptr);
+    auto* popup = dynamic_cast<StandInScreen*>(hub->getUILayer()->getChildByName("ShowActivityStartPop"));
+    ASSERT_NE(popup, nullptr) << "the activity start popup on the first entry";
+    EXPECT_EQ(offersOn(hub), std::vector<std::string>{}) << "no offer while the activity popup shows";
+    popup->close();
+    step();
+    EXPECT_EQ(offersOn(hub), std::vector<std::string>{"免费体力"}) << "the day's offers once it closes";
+
+    hub = enterHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getUILayer()->getChildByName("ShowActivityStartPop"), nullptr) << "once a launch";
+    EXPECT_FALSE(hub->isSpeaking()) << "the greeting once a launch too";
 }
 
 }  // namespace

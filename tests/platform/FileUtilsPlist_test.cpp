@@ -171,6 +171,8 @@ TEST_F(PlistTest, TextsXmlCannotCarryAreRefusedNotWrittenRawOrCut) {
         {{"outfit", std::string("a\x01b")}},
         {{"outfit", std::string("before\0after", 12)}},
         {{"outer", ValueMap{{"inner", ValueVector{Value(std::string("\x1f"))}}}}},
+        // A clean text after the refused one must not let the list through without it.
+        {{"list", ValueVector{Value(std::string("a\x01")), Value("clean")}}},
         {{std::string("key\x02"), "text"}},
         {{std::string("k\0ey", 4), "text"}},
     };
