@@ -1,5 +1,6 @@
 #include "Hub/ChapterMap.h"
 
+#include "Hub/ChangeChapterLayer.h"
 #include "Hub/ChapterMapLayout.h"
 #include "Hub/MainChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
@@ -25,6 +26,7 @@
 #include "Wardrobe/DesignLayer.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefVector.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/labels/Label.h"
@@ -328,8 +330,10 @@ void ChapterMap::onButtonClick(engine::Ref* sender, TouchEventType type) {
         if (layout && layout->targetSuit != 0)
             DesignLayer::show(this, layout->targetSuit, static_cast<SORT>(0), [this] { initSuitTip(); });
     } else if (name == "btn_chapter") {
-        // The chapter picker lands with the world map; until then the button only clicks.
-        engine::log("ChapterMap: no chapter picker yet");
+        // The picker lives on the running scene, beside the map: it keeps the
+        // map alive until it reports, so a map torn down under it is never called.
+        engine::RefPtr<ChapterMap> self(this);
+        ChangeChapterLayer::showInNode(_chapter, [self](int chapter) { self->changeChapter(chapter); });
         audio->playEffect(kPageSound, false);
     } else if (name == kPreChapter || name == kNextChapter || name.rfind("btn_subChapter_", 0) == 0) {
         const float moved = _scrollView->getInnerContainer()->getPositionY() - _touchStartY;

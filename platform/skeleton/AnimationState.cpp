@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
 
@@ -126,6 +127,10 @@ void AnimationState::advance(Track& track, double dt) {
     }
 }
 
+void AnimationState::countLoop(TrackEntry& entry) {
+    if (entry._loopCount < std::numeric_limits<int>::max()) ++entry._loopCount;
+}
+
 void AnimationState::play(const EntryPtr& entry, double from, double to) {
     const AnimationData& animation = *entry->_animation;
     const bool first = !entry->_advanced;
@@ -134,7 +139,7 @@ void AnimationState::play(const EntryPtr& entry, double from, double to) {
     if (duration <= 0) {
         if (!first) return;
         for (const Event& event : animation.events) notify(Kind::Event, entry, &event);
-        ++entry->_loopCount;
+        countLoop(*entry);
         notify(Kind::Complete, entry);
         return;
     }
@@ -144,24 +149,31 @@ void AnimationState::play(const EntryPtr& entry, double from, double to) {
         for (const Event& event : animation.events)
             if (reached(event.time)) notify(Kind::Event, entry, &event);
         if (from < duration && to >= duration) {
-            ++entry->_loopCount;
+            countLoop(*entry);
             notify(Kind::Complete, entry);
         }
         return;
     }
-    long firstPass = static_cast<long>(std::floor(from / duration));
-    const long lastPass = static_cast<long>(std::floor(to / duration));
+    // Passes are counted in doubles: a long time over a short clip can number
+    // more passes than any integer holds. Only the last kMaxPassesPerUpdate
+    // are played; the ones skipped still count as completed loops.
+    double firstPass = std::floor(from / duration);
+    const double lastPass = std::floor(to / duration);
+    if (!std::isfinite(firstPass) || !std::isfinite(lastPass)) return;  // a time no clip reaches
     if (lastPass - firstPass > kMaxPassesPerUpdate) {
-        entry->_loopCount += static_cast<int>(lastPass - kMaxPassesPerUpdate - firstPass);
+        const double skipped = lastPass - kMaxPassesPerUpdate - firstPass;
+        const double total = std::min<double>(entry->_loopCount + skipped, std::numeric_limits<int>::max());
+        entry->_loopCount = static_cast<int>(total);
         firstPass = lastPass - kMaxPassesPerUpdate;
     }
-    for (long pass = firstPass; pass <= lastPass; ++pass) {
-        const double base = pass * duration;
+    const long passes = static_cast<long>(lastPass - firstPass);
+    for (long i = 0; i <= passes; ++i) {
+        const double base = (firstPass + static_cast<double>(i)) * duration;
         for (const Event& event : animation.events)
             if (reached(base + event.time)) notify(Kind::Event, entry, &event);
         const double end = base + duration;
         if (end > from && end <= to) {
-            ++entry->_loopCount;
+            countLoop(*entry);
             notify(Kind::Complete, entry);
         }
     }

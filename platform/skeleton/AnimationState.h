@@ -106,6 +106,8 @@ private:
     EntryPtr makeEntry(int track, const AnimationData* animation, bool loop, float delay);
     void advance(Track& track, double dt);
     // Events and completed passes between two track times of the entry.
+    // One more completed loop, held at the int range.
+    static void countLoop(TrackEntry& entry);
     void play(const EntryPtr& entry, double from, double to);
     void start(Track& track, EntryPtr entry, const TrackEntry* previous);
     void endCurrent(Track& track);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Hub/ChangeChapterLayer.h"
 #include "Hub/NoviceGuide.h"
 #include "Hub/NoviceGuideManager.h"
 #include "Hub/SubChapterView.h"
@@ -165,3 +166,25 @@ TEST_F(ChapterMapTest, GuideStepsOpenThePopupsOfTheFirstThreeStages) {
 }
 
 }  // namespace
+
+// The chapter button opens the picker on the running scene; the chapter picked
+// there rebuilds the map, even after the picker has left the scene.
+TEST_F(ChapterMapTest, TheChapterButtonOpensThePickerAndThePickedChapterRebuildsTheMap) {
+    ChapterMap* map = openMap(2);
+    engine::Node* button = map->getRootNode()->findByName("btn_chapter");
+    ASSERT_NE(button, nullptr);
+    map->onButtonClick(button, TouchEventType::BEGAN);
+    map->onButtonClick(button, TouchEventType::ENDED);
+    ChangeChapterLayer* picker = nullptr;
+    for (engine::Node* child : director()->getRunningScene()->getChildren())
+        if (auto* found = dynamic_cast<ChangeChapterLayer*>(child)) picker = found;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getChapter(), 2);
+    step(20);
+    engine::Node* first = picker->getRootNode()->findByName("btn_chapter1");
+    ASSERT_NE(first, nullptr);
+    picker->onButtonClick(first, TouchEventType::ENDED);
+    step(40);
+    EXPECT_EQ(map->getChapter(), 1);
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(map->getRootNode()->findByName("txt1"))->getString(), "第一章");
+}

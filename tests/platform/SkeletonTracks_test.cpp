@@ -236,3 +236,16 @@ TEST_F(SkeletonTracksTest, OnARunningSceneTheVirtualClockDrivesTheTracks) {
     EXPECT_EQ(completes, 1);
     node->release();
 }
+
+// A loop advanced by far more passes than an int holds: the skipped passes
+// count, the count stops at the int range, and nothing overflows on the way.
+TEST_F(SkeletonTracksTest, AnEnormousStepCountsLoopsUpToTheIntRange) {
+    node->setAnimation(0, "idle", true);  // 1 s
+    advance(0.0f);
+    node->update(3.0e9f);
+    EXPECT_EQ(node->getCurrent(0)->getLoopCount(), 2147483647);
+    node->update(1.0e19f);
+    node->update(1.0f);
+    EXPECT_EQ(node->getCurrent(0)->getLoopCount(), 2147483647);
+    EXPECT_EQ(current(0), "idle");
+}
