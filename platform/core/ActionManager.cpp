@@ -4,6 +4,7 @@
 
 #include "platform/core/Action.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Node.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     _entries.push_back(std::make_unique<Entry>(Entry{target, RefPtr<Action>(action), paused, false}));
     Entry* entry = _entries.back().get();
     _byTarget[target].push_back(entry);
+    target->_hasActions = true;
     _byAction.emplace(action, entry);
     action->startWithTarget(target);
 }
@@ -34,7 +36,10 @@ void ActionManager::kill(Entry* entry) {
     if (it != _byTarget.end()) {
         std::vector<Entry*>& own = it->second;
         own.erase(std::find(own.begin(), own.end(), entry));
-        if (own.empty()) _byTarget.erase(it);
+        if (own.empty()) {
+            _byTarget.erase(it);
+            entry->target->_hasActions = false;
+        }
     }
     // Outside an update nothing holds the action but this entry: let it go now,
     // as a removal always has. During an update it goes with the compaction.
@@ -53,6 +58,7 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (!target || !target->_hasActions) return;
     auto it = _byTarget.find(target);
     if (it == _byTarget.end()) return;
     // stop() may remove or add actions of this target: take the list first.
@@ -109,12 +115,14 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 }
 
 void ActionManager::pauseTarget(Node* target) {
+    if (!target || !target->_hasActions) return;
     auto it = _byTarget.find(target);
     if (it == _byTarget.end()) return;
     for (Entry* e : it->second) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
+    if (!target || !target->_hasActions) return;
     auto it = _byTarget.find(target);
     if (it == _byTarget.end()) return;
     for (Entry* e : it->second) e->paused = false;

@@ -295,13 +295,24 @@ namespace {
 // Children may add or remove siblings from inside their callbacks: walk a
 // snapshot and skip those that left. A removed child stays alive in the
 // autorelease pool until the end of the frame, so the snapshot needs no
-// references of its own.
+// references of its own. Most nodes have a few children: their snapshot
+// lives on the stack, so the walk allocates nothing for them.
 template <class F>
 void forEachChild(Node* parent, const std::vector<Node*>& children, F f) {
-    if (children.empty()) return;
-    const std::vector<Node*> snapshot(children);
-    for (Node* c : snapshot)
-        if (c->getParent() == parent) f(c);
+    constexpr size_t kOnStack = 16;
+    const size_t n = children.size();
+    if (n == 0) return;
+    Node* onStack[kOnStack];
+    std::vector<Node*> onHeap;
+    Node* const* snapshot = onStack;
+    if (n <= kOnStack) {
+        std::copy(children.begin(), children.end(), onStack);
+    } else {
+        onHeap = children;
+        snapshot = onHeap.data();
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (snapshot[i]->getParent() == parent) f(snapshot[i]);
 }
 }  // namespace
 

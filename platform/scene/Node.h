@@ -16,6 +16,9 @@
 // position, anchor, scale, rotation or content size change, and the
 // node-to-world transform only after that or a change above it (a dirty node
 // marks its whole subtree's world transforms dirty).
+//
+// Nodes (of every kind) are allocated from slabs of their own (NodeMemory.h),
+// so the nodes of a tree lie close together for the walks over it.
 #pragma once
 
 #include <cstring>
@@ -25,6 +28,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Types.h"
+#include "platform/scene/NodeMemory.h"
 
 namespace engine {
 
@@ -40,6 +44,8 @@ public:
     static constexpr int INVALID_TAG = -1;
 
     Node();
+    static void* operator new(std::size_t size) { return nodememory::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { nodememory::release(block, size); }
     static Node* create();
     virtual bool init();
     ~Node() override;
@@ -286,6 +292,11 @@ protected:
     std::vector<Component*> _components;  // each holds one reference
 
 private:
+    friend class ActionManager;
+    // Whether the action manager holds actions of this node: a node without
+    // any (most of them) costs it no lookup when it pauses, resumes or goes.
+    bool _hasActions = false;
+
     // A clean world transform implies clean ancestors, so a dirty node's
     // subtree is dirty already and the walk stops there.
     void markWorldDirty();

@@ -296,6 +296,28 @@ TEST_F(Actions, PausingTwiceIsUndoneByOneResume) {
     EXPECT_GT(node->getPositionX(), 0);
 }
 
+// The manager skips nodes it holds no action of: a node whose actions all
+// ended, or were stopped, must be found again once it runs new ones.
+TEST_F(Actions, ANodeWhoseActionsEndedIsPausedAndStoppedWithItsNextOnes) {
+    Node* node = stageNode();
+    node->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
+    step(12);  // ended
+    Action* stopped = node->runAction(FadeOut::create(1));
+    node->stopAction(stopped);
+    ASSERT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    node->pause();
+    step(6);
+    EXPECT_EQ(node->getPositionX(), 10);
+    node->resume();
+    step(6);
+    EXPECT_GT(node->getPositionX(), 10);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Actions, CleanupStopsTheActionsOfTheWholeSubtree) {
     Scene* scene = runScene();
     Node* parent = Node::create();
