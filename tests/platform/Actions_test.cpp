@@ -297,24 +297,26 @@ TEST_F(Actions, PausingTwiceIsUndoneByOneResume) {
 }
 
 // The manager skips nodes it holds no action of: a node whose actions all
-// ended, or were stopped, must be found again once it runs new ones.
+// ended, or were stopped, must be found again once it runs new ones, by its
+// exit, its entry and its cleanup.
 TEST_F(Actions, ANodeWhoseActionsEndedIsPausedAndStoppedWithItsNextOnes) {
-    Node* node = stageNode();
+    Scene* scene = runScene();
+    RefPtr<Node> held(Node::create());
+    Node* node = held.get();
+    scene->addChild(node);
     node->runAction(MoveBy::create(0.1f, Vec2(10, 0)));
     step(12);  // ended
-    Action* stopped = node->runAction(FadeOut::create(1));
-    node->stopAction(stopped);
+    node->stopAction(node->runAction(FadeOut::create(1)));
     ASSERT_EQ(node->getNumberOfRunningActions(), 0u);
 
     node->runAction(MoveBy::create(1, Vec2(60, 0)));
-    node->pause();
+    node->removeFromParentAndCleanup(false);
     step(6);
-    EXPECT_EQ(node->getPositionX(), 10);
-    node->resume();
+    EXPECT_EQ(node->getPositionX(), 10) << "off the stage its new action waits";
+    scene->addChild(node);
     step(6);
     EXPECT_GT(node->getPositionX(), 10);
-    node->stopAllActions();
-    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    node->removeFromParent();
     EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
