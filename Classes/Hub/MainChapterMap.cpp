@@ -133,6 +133,5 @@ void MainChapterMap::restButton(engine::ui::Widget* button) {
 }
 
 void MainChapterMap::openChapter(int chapter) {
-    // The chapter map so far is a scene of its own; it replaces the world map.
-    engine::Director::getInstance()->replaceScene(ChapterMap::scene(chapter, 0, -1, 0, {}));
+    ChapterMap::show(getUILayer(), chapter, 0, -1, 0, {});
 }

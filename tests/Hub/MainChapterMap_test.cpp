@@ -29,8 +29,13 @@ protected:
     static bool visible(MainChapterMap* map, int chapter, const char* mark) {
         return markShown(map->getRootNode(), "btn_" + std::to_string(chapter), mark);
     }
+    // The chapter map opened over the world map, on its UI layer.
     ChapterMap* runningChapterMap() {
-        return dynamic_cast<ChapterMap*>(director()->getRunningScene()->getMainLayer());
+        auto* map = dynamic_cast<MainChapterMap*>(director()->getRunningScene()->getMainLayer());
+        if (!map) return nullptr;
+        for (engine::Node* child : map->getUILayer()->getChildren())
+            if (auto* chapter = dynamic_cast<ChapterMap*>(child)) return chapter;
+        return nullptr;
     }
     static PopTipKnowLayer* noticeOn(engine::Node* map) {
         for (engine::Node* child : map->getChildren())
