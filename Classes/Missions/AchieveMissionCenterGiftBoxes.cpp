@@ -13,6 +13,7 @@
 #include "platform/actions/ActionComposite.h"
 #include "platform/actions/ActionInstant.h"
 #include "platform/actions/ActionInterval.h"
+#include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/LoadingBar.h"

@@ -116,7 +116,9 @@ TEST_F(CentreOrderTest, ButtonsFollowCompletionClaimAndCondition) {
     };
     AchieveMissionCenter* centre = open(DAILY_TYPE);
     for (const ButtonCase& c : cases) {
-        if (centre->getTab() != c.tab) ASSERT_TRUE(tap(c.tab == DAILY_TYPE ? "btn_daily_task" : "btn_achievement"));
+        if (centre->getTab() != c.tab) {
+            ASSERT_TRUE(tap(c.tab == DAILY_TYPE ? "btn_daily_task" : "btn_achievement"));
+        }
         engine::Node* r = row(centre, c.position);
         ASSERT_EQ(text(r, "txt_content"), c.id);
         const std::string p = std::to_string(c.position);
@@ -325,11 +327,12 @@ TEST_F(AchieveMissionCenterTest, MarksGoOutWithNothingToClaimAndTenClaimsAskNoFi
         std::string rows;
         for (int i = 1; i <= 11; ++i) rows += dailyRow(100 + i, 19, 100);
         useMissions(rows + stageRow(201, 3, 10));
-        for (int i = 1; i <= c.claims; ++i) {
-            setFlag(KEY_DAILY_MISSION, 100 + i);
-            setFlag(KEY_DAILY_MISSION_GET_REWARD, 100 + i);
+        for (int i = 1; i <= 11; ++i) {
+            settings()->setBoolForKey(missionKey(KEY_DAILY_MISSION, 100 + i), i <= c.claims);
+            settings()->setBoolForKey(missionKey(KEY_DAILY_MISSION_GET_REWARD, 100 + i), i <= c.claims);
         }
-        for (int box = 1; box <= c.boxesOpened; ++box) setFlag(KEY_DAILY_MISSION_GET_GIFT_PRE, box);
+        for (int box = 1; box <= 4; ++box)
+            settings()->setBoolForKey(missionKey(KEY_DAILY_MISSION_GET_GIFT_PRE, box), box <= c.boxesOpened);
         AchieveMissionCenter* centre = open(DAILY_TYPE);
         EXPECT_EQ(centre->hasDailyMissionBonus(), c.daily) << c.claims << " claims, " << c.boxesOpened << " boxes";
         EXPECT_EQ(marked(centre->getRootNode()->findByName("btn_daily_task")), c.daily);

@@ -13,6 +13,7 @@
 #include "Missions/MissionManager.h"
 #include "Popups/CongratulationLayer.h"
 #include "Popups/RewardPopupsFixture.h"
+#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/LoadingBar.h"

@@ -17,15 +17,17 @@ enum class Box { Waiting, Ready, Opened };
 
 class MissionCentreGiftBoxesTest : public testsupport::MissionCentreTest {
 protected:
-    // Nine daily missions, the first `claims` of them complete and claimed.
+    // Nine daily missions, the first `claims` of them complete and claimed;
+    // no box opened.
     void claimDaily(int claims) {
         std::string rows;
         for (int i = 1; i <= 9; ++i) rows += dailyRow(100 + i, 19, 50);
         useMissions(rows);
-        for (int i = 1; i <= claims; ++i) {
-            setFlag(KEY_DAILY_MISSION, 100 + i);
-            setFlag(KEY_DAILY_MISSION_GET_REWARD, 100 + i);
+        for (int i = 1; i <= 9; ++i) {
+            settings()->setBoolForKey(missionKey(KEY_DAILY_MISSION, 100 + i), i <= claims);
+            settings()->setBoolForKey(missionKey(KEY_DAILY_MISSION_GET_REWARD, 100 + i), i <= claims);
         }
+        for (int n = 1; n <= 4; ++n) settings()->setBoolForKey(missionKey(KEY_DAILY_MISSION_GET_GIFT_PRE, n), false);
     }
     static engine::Node* box(AchieveMissionCenter* centre, int n) {
         engine::Node* bar = centre->getGiftBar();
