@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "Hub/NoviceGuide.h"
 #include "Hub/NoviceGuideLayer.h"
@@ -102,40 +103,31 @@ void AchieveMissionCenter::initButtonLayer() {
 }
 
 void AchieveMissionCenter::refreshAchieveMissionCenterHead() {
-    engine::Node* daily = _rootNode->findByName("btn_daily_task");
-    engine::Node* achieve = _rootNode->findByName("btn_achievement");
-    for (engine::Node* tabButton : {daily, achieve}) {
+    const bool daily = _tab != ACHIEVE_TYPE;
+    // Each tab button shows its "pic" and "Text_1" only while its tab is shown.
+    const std::pair<const char*, bool> tabs[] = {{"btn_daily_task", daily}, {"btn_achievement", !daily}};
+    for (const auto& [name, selected] : tabs) {
+        engine::Node* tabButton = _rootNode->findByName(name);
         if (!tabButton) continue;
-        setShown(tabButton->findByName("pic"), false);
-        setShown(tabButton->findByName("Text_1"), false);
+        setShown(tabButton->findByName("pic"), selected);
+        setShown(tabButton->findByName("Text_1"), selected);
     }
-    engine::Node* advertising = _rootNode->findByName("advertising");
-    if (_tab != ACHIEVE_TYPE) {
-        if (daily) {
-            setShown(daily->findByName("pic"), true);
-            setShown(daily->findByName("Text_1"), true);
-        }
+    setShown(_rootNode->findByName("advertising"), daily);
+    if (daily) {
         if (!_dailyPicker) _dailyPicker = std::make_unique<DailyMission>();
         _dailyList = _dailyPicker->getDailyMission();
         initMissionAdapter();
-        setShown(advertising, true);
         sortDailyMission(_dailyList);
         if (_dailyView) _dailyView->setDatas(static_cast<int>(_dailyList.size()), "mission");
         refreshDailyMissionGiftBox();
-        if (_timeline) _timeline->play("loading_bar_in", false);
     } else {
-        if (achieve) {
-            setShown(achieve->findByName("pic"), true);
-            setShown(achieve->findByName("Text_1"), true);
-        }
         if (!_achievePicker) _achievePicker = std::make_unique<AchievementMission>();
         _achieveList = _achievePicker->getEachTypeMission();
         initAchieveAdapter();
-        setShown(advertising, false);
         sortAchievementMission(_achieveList);
         if (_achieveView) _achieveView->setDatas(static_cast<int>(_achieveList.size()), "achieve");
-        if (_timeline) _timeline->play("loading_bar_out", false);
     }
+    if (_timeline) _timeline->play(daily ? "loading_bar_in" : "loading_bar_out", false);
     refreshHeadRedNode();
 }
 

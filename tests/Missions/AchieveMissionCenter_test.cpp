@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,8 @@ struct SceneCase {
     AchieveDailyType tab;
     bool (*expected)(engine::Node*);
 };
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << "condition " << c.condition; }
 
 class SceneGoTest : public AchieveMissionCenterTest, public testing::WithParamInterface<SceneCase> {
 protected:

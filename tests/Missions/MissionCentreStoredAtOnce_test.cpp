@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct OnceCase {
     const char* claimedMark;
     std::vector<std::string> keys;
 };
+
+void PrintTo(const OnceCase& c, std::ostream* os) { *os << c.what; }
 
 MissionRewards stageReward() {
     MissionRewards stage;
