@@ -232,10 +232,10 @@ void AchieveMissionCenter::onButtonClick(engine::Ref* sender, TouchEventType typ
     }
 }
 
-void AchieveMissionCenter::onCheckBoxClick(engine::Ref* sender, CheckBoxEventType type) {
+void AchieveMissionCenter::onCheckBoxClick(engine::Ref* sender, CheckBoxEventType) {
+    // Only an untick acts, by the box's state after the change.
     auto* box = dynamic_cast<engine::ui::CheckBox*>(sender);
     if (!box || box->isSelected()) return;
-    (void)type;
     if (box->getName() == "CheckBox_1") {
         _tab = DAILY_TYPE;
         refreshAchieveMissionCenterHead();
