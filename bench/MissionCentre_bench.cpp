@@ -44,12 +44,7 @@ static void BM_OpenMissionCentre(benchmark::State& state) {
 BENCHMARK(BM_OpenMissionCentre)->Arg(DAILY_TYPE)->Arg(ACHIEVE_TYPE)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmedians::Reporter medians;
-    if (!benchmedians::run(argc, argv, medians)) return 1;
-    const double daily = medians.seconds("BM_OpenMissionCentre/1") * 1e3;
-    const double achievements = medians.seconds("BM_OpenMissionCentre/0") * 1e3;
-    std::printf("\nmission centre (medians)\n");
-    benchmedians::printFigure("open on the daily tab", daily, "ms", "< 16.7 ms", daily < 16.7);
-    benchmedians::printFigure("open on the achievements tab", achievements, "ms", "< 16.7 ms", achievements < 16.7);
-    return 0;
+    return benchmedians::runWithMillisTargets(argc, argv, "mission centre",
+                                              {{"BM_OpenMissionCentre/1", "open on the daily tab", 16.7},
+                                               {"BM_OpenMissionCentre/0", "open on the achievements tab", 16.7}});
 }
