@@ -11,6 +11,7 @@
 #include "TessoFramework/Scene/ClickEffectScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

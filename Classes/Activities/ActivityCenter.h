@@ -14,6 +14,7 @@
 
 #include "Activities/Activity.h"
 #include "TessoFramework/Layer/StudioLayer.h"
+#include "platform/scene/Scene.h"
 
 class ActivityLayer;
 class UIButtonLayer;

@@ -12,6 +12,7 @@
 #include "PK/PKScene.h"
 #include "Pets/PetScene.h"
 #include "Popups/PopupLayout.h"
+#include "platform/scene/Scene.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Localization.h"

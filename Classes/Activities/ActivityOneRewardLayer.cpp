@@ -12,6 +12,7 @@
 #include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/core/RefText.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/storage/UserDefault.h"

@@ -4,6 +4,7 @@
 #include "Popups/PopupHelpers.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Activities/ActivityCenter.h"
 #include "Activities/ActivityManager.h"
 #include "Popups/PopupLayout.h"
+#include "platform/scene/Scene.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"

@@ -53,6 +53,11 @@ protected:
         step();
         return true;
     }
+    // Taps a corner of the screen, where a popup's "bg" shows beside its panel.
+    void tapCorner() {
+        engine::InputInjector::tap(engine::Vec2(20, 20));
+        step();
+    }
     // Cell k (from 1) of the list.
     static engine::Node* cellOf(ItemView* list, int k) {
         auto* scroll = list ? dynamic_cast<engine::ui::ScrollView*>(list->getChildren().front()) : nullptr;
