@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kOwner = "ActivityCenter";
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 constexpr int kUiZOrder = 100;
+// Over the currency bar, whose first panel spans the corner of the back button.
+constexpr int kButtonsZOrder = 110;
 constexpr int kButtonsTag = 100;
 
 void setShown(engine::Node* node, bool shown) {
@@ -65,7 +67,7 @@ bool ActivityCenter::init(const Callback& onClose) {
     _buttons = UIButtonLayer::create("csb/btn_back.csb", false);
     if (_buttons) {
         _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
-        getUILayer()->addChild(_buttons, kUiZOrder, kButtonsTag);
+        getUILayer()->addChild(_buttons, kButtonsZOrder, kButtonsTag);
     }
     initCurrency();
     chooseActivity(1);

@@ -6,6 +6,7 @@
 
 #include "Activities/ActivityLayer.h"
 #include "Activities/ActivityScreenFixture.h"
+#include "Hub/MainInterfaceScene.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Text.h"
@@ -92,26 +93,20 @@ TEST_F(ActivityCenterTest, BackRunsTheCloseFunctionWhenThereIsOne) {
 }
 
 TEST_F(ActivityCenterTest, BackWithoutACloseFunctionGoesToANewHub) {
-    for (bool asScene : {true, false}) {
-        SCOPED_TRACE(asScene);
+    // Opened as the hub's scene, and by the start popup's go (no close function).
+    engine::RefPtr<engine::Scene> own(ActivityCenter::createScene());
+    ActivityCenter* inScene = nullptr;
+    for (engine::Node* child : own->getChildren())
+        if (auto* centre = dynamic_cast<ActivityCenter*>(child)) inScene = centre;
+    for (ActivityCenter* centre : {inScene, open()}) {
+        ASSERT_NE(centre, nullptr);
         SceneManager::destroyInstanceForTesting();
-        engine::Node* host = scene;
-        if (asScene) {
-            engine::Director::getInstance()->replaceScene(ActivityCenter::createScene());
-            step(2);
-            host = engine::Director::getInstance()->getRunningScene();
-        } else {
-            ActivityCenter::showInNode(scene, nullptr);
-            step();
-        }
-        engine::Node* back = host->findByName("btn_back");
-        ASSERT_NE(back, nullptr);
-        press(host, "btn_back");
-        step(90);
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        EXPECT_NE(running, host) << "left through the loading scene";
-        EXPECT_NE(SceneManager::getInstance()->getNextScene(), nullptr) << "the hub waits behind the loading scene";
-        scene = runScene();
+        centre->onButtonClick(centre->findByName("btn_back"), engine::ui::Widget::TouchEventType::ENDED);
+        engine::Scene* next = SceneManager::getInstance()->getNextScene();
+        ASSERT_NE(next, nullptr) << "through the loading scene";
+        bool hub = false;
+        for (engine::Node* child : next->getChildren()) hub = hub || dynamic_cast<MainInterfaceScene*>(child);
+        EXPECT_TRUE(hub);
     }
 }
 

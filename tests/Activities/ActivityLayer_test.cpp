@@ -9,6 +9,8 @@
 #include "Activities/ActivityRuleLayer.h"
 #include "Activities/ActivityScreenFixture.h"
 #include "Activities/ActivityOneRewardLayer.h"
+#include "Pets/PetScene.h"
+#include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/RefText.h"
@@ -19,6 +21,10 @@ namespace {
 
 class ActivityLayerTest : public testsupport::ActivityScreenTest {
 protected:
+    void SetUp() override {
+        ActivityScreenTest::SetUp();
+        settings()->setBoolForKey(ActivityLayer::kRulesShownKey, true);  // no rules popup over the page
+    }
     ActivityLayer* open(ActivityID id = 1) {
         ActivityLayer* page = ActivityLayer::showInNode(scene, id);
         step();
@@ -114,6 +120,7 @@ TEST_F(ActivityLayerTest, EachSecondPostsTheTextUntilTheEndThenKeepsIt) {
 }
 
 TEST_F(ActivityLayerTest, TheRulesOpenByThemselvesOnTheFirstPageEverOnly) {
+    settings()->setBoolForKey(ActivityLayer::kRulesShownKey, false);
     ActivityLayer* first = open(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(rulesShown(), 1);
@@ -121,9 +128,13 @@ TEST_F(ActivityLayerTest, TheRulesOpenByThemselvesOnTheFirstPageEverOnly) {
     open(2);
     EXPECT_EQ(rulesShown(), 1) << "not on another activity's page";
 
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren()))
+        if (dynamic_cast<ActivityRuleLayer*>(child)) child->removeFromParent();
     press(first->getPageRoot(), "btn_rule");
-    EXPECT_EQ(rulesShown(), 2) << "the rules button opens them every time";
-    auto* rules = dynamic_cast<ActivityRuleLayer*>(scene->getChildren().back());
+    EXPECT_EQ(rulesShown(), 1) << "the rules button opens them every time";
+    ActivityRuleLayer* rules = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* each = dynamic_cast<ActivityRuleLayer*>(child)) rules = each;
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(text(rules->getRootNode(), "Text_1").rfind("1. ", 0), 0u);
 }
@@ -169,11 +180,13 @@ TEST_F(ActivityLayerTest, AStoreGoOpensTheStoreOverThePageAndItsCloseRefillsTheL
 
 TEST_F(ActivityLayerTest, AGoButtonOfASceneGoesThroughTheLoadingScene) {
     ActivityLayer* page = open();
+    SceneManager::destroyInstanceForTesting();
     press(page->getPageRoot(), "btn_go_3");  // row 3: feed a pet
-    step(90);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    ASSERT_NE(running, nullptr);
-    EXPECT_NE(running, scene) << "the page's scene was replaced";
+    engine::Scene* next = SceneManager::getInstance()->getNextScene();
+    ASSERT_NE(next, nullptr) << "through the loading scene";
+    bool house = false;
+    for (engine::Node* child : next->getChildren()) house = house || dynamic_cast<PetScene*>(child);
+    EXPECT_TRUE(house);
 }
 
 TEST_F(ActivityLayerTest, ThePageKeepsTheScreenBasesBackKeyAnswer) {

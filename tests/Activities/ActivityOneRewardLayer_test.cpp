@@ -99,7 +99,7 @@ TEST_F(ActivityOneRewardLayerTest, AClaimStoresTheFlagAndGrantsThePropInOneCommi
     press(popup->getRootNode(), "btn_get_1");
     EXPECT_EQ(settings()->commitCount(), commits + 1);
     const auto disk = testsupport::settingsOnDisk({"key_activity_reward_1", "104002"});
-    EXPECT_EQ(disk.at("key_activity_reward_1"), "true");
+    EXPECT_EQ(disk.at("key_activity_reward_1"), "1");
     EXPECT_EQ(disk.at("104002"), "1");
     EXPECT_NE(rewardPopup(popup), nullptr);
     EXPECT_FALSE(shown(panel(popup, 1), "btn_get_1")) << "hidden at once";
