@@ -30,10 +30,6 @@ protected:
         step();
         return page;
     }
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
-    }
     static std::string timeLeft(ActivityLayer* page) {
         return text(page->getPageRoot()->findByName("Panel_1"), "txt_time");
     }

@@ -26,10 +26,6 @@ protected:
     static engine::Node* panel(ActivityOneRewardLayer* popup, int k) {
         return popup->getRootNode()->findByName("Panel_" + std::to_string(k));
     }
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
-    }
     static float percent(ActivityOneRewardLayer* popup) {
         auto* bar = dynamic_cast<engine::ui::LoadingBar*>(popup->getRootNode()->findByName("LoadingBar"));
         return bar ? bar->getPercent() : -1;

@@ -1,8 +1,8 @@
 // Screen fixture for the activity screens: the shipped layouts and tables
 // (activities 1 and 2 open on the fixture's clock, 2026-01-01 00:00 UTC;
 // activity 3 ended in 2025), a table of five open activities and one closed
-// for the tab tests, and helpers to seed counters and points, press a named
-// widget of a node, and read a cell of an item list.
+// for the tab tests, and helpers to seed counters and points, tap a named
+// node or a screen corner, and read texts and the cells of an item list.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 #include "support/ShippedScreenFixture.h"
 
@@ -62,6 +63,11 @@ protected:
     static engine::Node* cellOf(ItemView* list, int k) {
         auto* scroll = list ? dynamic_cast<engine::ui::ScrollView*>(list->getChildren().front()) : nullptr;
         return scroll ? scroll->getChildByTag(ItemView::kCellTagBase + k) : nullptr;
+    }
+    // The string of the named text under root, "<none>" without one.
+    static std::string text(engine::Node* root, const std::string& name) {
+        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
+        return label ? label->getString() : "<none>";
     }
     static bool shown(engine::Node* root, const std::string& name) {
         engine::Node* node = root ? root->findByName(name) : nullptr;
