@@ -116,7 +116,7 @@ void ClothStoreLayer::chooseFirstTab() {
     const bool lesson = !lessonDress || lessonDress->getCounts() == 0;
     if (lesson) {
         tab = "dress";
-    } else if (Prop* focus = PropManager::getInstance()->getPropConfig(_focusPropId)) {
+    } else if (Prop* focus = _focusPropId > 0 ? PropManager::getInstance()->getPropConfig(_focusPropId) : nullptr) {
         const auto named = _sortTabNames.find(focus->getSort());
         if (named != _sortTabNames.end()) tab = named->second;
     }
