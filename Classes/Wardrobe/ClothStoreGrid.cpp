@@ -12,36 +12,22 @@
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "Wardrobe/ClothStoreLayer.h"
+#include "Wardrobe/ClothStoreNodes.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/graphics/Sprite.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/TextAtlas.h"
 
 namespace {
+
+using clothstore::setPicture;
+using clothstore::setShown;
+using clothstore::setText;
 
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 constexpr int kZoomActionTag = 0x5702;
 
 bool isOrnament(SORT kind) { return kind >= SORT_HEADWEAR && kind <= SORT_BRACELET; }
-
-// The texts of a Text or a digit-atlas label of that name under the root.
-void setText(engine::Node* root, const std::string& name, const std::string& text) {
-    engine::Node* node = root ? root->findByName(name) : nullptr;
-    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) label->setString(text);
-    else if (auto* digits = dynamic_cast<engine::ui::TextAtlas*>(node)) digits->setString(text);
-}
-
-void setPicture(engine::Node* root, const std::string& name, const std::string& file) {
-    if (auto* picture = dynamic_cast<engine::ui::ImageView*>(root ? root->findByName(name) : nullptr))
-        picture->loadTexture(file);
-}
-
-void setShown(engine::Node* root, const std::string& name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
-}
 
 std::string rarityPicture(const Prop* prop) {
     return engine::formatString("ui_public/store/lv/lv%d.png", static_cast<int>(prop->getRarity()));

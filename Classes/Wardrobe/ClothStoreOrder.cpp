@@ -15,6 +15,7 @@
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
+#include "Wardrobe/ClothStoreNodes.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
@@ -24,20 +25,15 @@
 
 namespace {
 
+using clothstore::setShown;
+using clothstore::setText;
+
 constexpr const char* kFolderSound = "sounds/ui/bt_folder.mp3";
 constexpr const char* kBuyName = "btn_order_goods_buy";
 constexpr int kOrderZOrder = 100;
 constexpr int kDailyClothesBought = 24;
 constexpr int kClothesBought = 8;
 constexpr ActivityID kStoreActivity = 1;
-
-void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(root->findByName(name))) label->setString(text);
-}
-
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root->findByName(name)) node->setVisible(shown);
-}
 
 engine::ui::Button* buyButton(engine::Node* panel) {
     auto* buy = dynamic_cast<engine::ui::Button*>(panel->findByName(kBuyName));
@@ -143,8 +139,7 @@ void ClothStoreLayer::buyOrderGoods() {
 void ClothStoreLayer::buyOrderGoodsSuccess() {
     const int n = _orderQuantity;
     _curProp->updateCounts(n);
-    if (auto* owned = dynamic_cast<engine::ui::Text*>(_rootNode->findByName("txt_had2")))
-        owned->setString(std::to_string(_curProp->getCounts()));
+    setText(_rootNode, "txt_had2", std::to_string(_curProp->getCounts()));
     if (_curProp->getId() == _focusPropId && _needCount - n < 1) {
         Prop* needed = PropManager::getInstance()->getPropConfig(_focusPropId);
         showTip(engine::formatString("已经获得足够的%s", needed ? needed->getName().c_str() : ""));

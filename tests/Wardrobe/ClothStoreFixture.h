@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -17,16 +15,13 @@
 #include "Items/Prop.h"
 #include "Items/PropManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
-#include "platform/graphics/GraphicsFiles.h"
-#include "platform/graphics/TextureCache.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
+#include "support/ClothesTableResources.h"
 #include "support/ShippedScreenFixture.h"
 #include "support/StageAndGuideSteps.h"
 
 namespace storetest {
-
-namespace fs = std::filesystem;
 
 // Dresses: the lesson's (gold 800, stage 2), one for diamonds (stage 1), one
 // stage 4 opens (locked: no dress opens at stage 3).
@@ -54,29 +49,17 @@ class ClothStoreTest : public testsupport::ShippedScreenTest, public testsupport
 protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
-        const fs::path shipped = fs::path(TESSO_SOURCE_DIR) / "Resources";
-        const std::string root = tempDir() + "resources/";
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::copy(shipped / "config", root + "config", fs::copy_options::recursive);
-        std::ofstream table(root + "config/clothe.csv", std::ios::trunc);
-        table << "id,name,introduction,sort,sub_sort,rarity,approach_way,activity_kind,gold,diamond,coin,suit_id,"
-                 "store_limit,sellGold,sellGem,chaper_limit,paths,icon_path,collision_id,collision_sort,pure,sweet,"
-                 "sexy,grace,gorgeous,smart,warm,cool,total\n";
         const char* plain = "1,1,1,1,1,1,1,1,8";
-        table << row(kLessonDress, 2, 1, 800, 0, 2, "5,60,1,20,8,10,12,6,122") << row(kDiamondDress, 1, 2, 0, 30, 1, plain)
-              << row(kLaterDress, 1, 1, 500, 0, 4, plain) << row(kDearHair, 2, 1, 1500, 0, 1, plain)
-              << row(kCheapHair, 1, 1, 100, 0, 1, plain) << row(kPriceyHair, 1, 1, 1100000000, 0, 1, plain)
-              << row(kHeadwear, 1, 1, 10, 0, 1, plain) << row(kEarrings, 1, 1, 10, 0, 1, plain)
-              << row(kNecklace, 1, 1, 10, 0, 2, plain) << row(kBracelet, 1, 1, 10, 0, 1, plain)
-              << row(kLaterEarrings, 1, 1, 10, 0, 3, plain) << row(kLaterNecklace, 1, 1, 10, 0, 5, plain)
-              << row(kOnlyCoat, 1, 1, 10, 0, 1, plain) << row(kLockedTop, 1, 1, 10, 0, 5, plain)
-              << row(kBottoms, 1, 1, 10, 0, 1, plain);
-        table.close();
-        engine::FileUtils::getInstance()->setResourceRoot(root);
-        engine::graphicsfiles::setResourceRoot(root);
-        engine::TextureCache::destroyInstance();
+        testsupport::useClothesTable(
+            tempDir(),
+            row(kLessonDress, 2, 1, 800, 0, 2, "5,60,1,20,8,10,12,6,122") + row(kDiamondDress, 1, 2, 0, 30, 1, plain) +
+                row(kLaterDress, 1, 1, 500, 0, 4, plain) + row(kDearHair, 2, 1, 1500, 0, 1, plain) +
+                row(kCheapHair, 1, 1, 100, 0, 1, plain) + row(kPriceyHair, 1, 1, 1100000000, 0, 1, plain) +
+                row(kHeadwear, 1, 1, 10, 0, 1, plain) + row(kEarrings, 1, 1, 10, 0, 1, plain) +
+                row(kNecklace, 1, 1, 10, 0, 2, plain) + row(kBracelet, 1, 1, 10, 0, 1, plain) +
+                row(kLaterEarrings, 1, 1, 10, 0, 3, plain) + row(kLaterNecklace, 1, 1, 10, 0, 5, plain) +
+                row(kOnlyCoat, 1, 1, 10, 0, 1, plain) + row(kLockedTop, 1, 1, 10, 0, 5, plain) +
+                row(kBottoms, 1, 1, 10, 0, 1, plain));
         clear(1);
         finishGuide({20, 21, 22, 23, 33, 34});
         own(kLessonDress, 1);
