@@ -166,7 +166,7 @@ TEST_F(ActivityLayerTest, AStoreGoOpensTheStoreOverThePageAndItsCloseRefillsTheL
         if (auto* each = dynamic_cast<ClothStoreLayer*>(child)) store = each;
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getPropId(), -1);
-    EXPECT_EQ(store->getAmount(), 0);
+    EXPECT_EQ(store->getNeedCount(), 0);
 
     seed("KEY_EVERY_DAY_PK", 2);
     EXPECT_EQ(text(cellOf(page->getTaskList(), 2), "txt_time"), "0/3");
