@@ -18,11 +18,8 @@ using Callback = std::function<void()>;
 // Scenes the hub's buttons replace the running one with; the versus lobby has landed.
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
-engine::Scene* activityCenterScene();
 
 // Popups the hub's buttons open; each runs the callback when it closes.
 void showIllustration(engine::Node* hub);
-// The activity start popup; null parent shows nothing.
-void showActivityStartPop(engine::Node* uiLayer, const Callback& onClose);
 
 }  // namespace hubstandins
