@@ -309,7 +309,7 @@ TEST_F(AchieveMissionCenterTest, AStorePurchaseThatCompletesAMissionShowsItsClai
     ClothStoreLayer* store = storeOn(centre);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getPropId(), -1);
-    EXPECT_EQ(store->getAmount(), 0);
+    EXPECT_EQ(store->getNeedCount(), 0);
     EXPECT_EQ(SceneManager::getInstance()->getNextScene(), nullptr);
     MissionManager::getInstance()->finishMission(24, 1);  // the store's report of one piece
     EXPECT_FALSE(shown(row(centre, 1), "btn_get_1"));
