@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "Activities/ActivityCenter.h"
 #include "DressUp/DressUpLayer.h"
 #include "Hub/HubStandIns.h"
 #include "Hub/MainChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Items/FreeCurrencyLayer.h"
+#include "Missions/AchieveMissionCenter.h"
 #include "Pets/PetScene.h"
 #include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
@@ -67,7 +69,7 @@ const Route kRoutes[] = {
     {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
     {"btn_task", "Click_Map_Mission",
      [](MainInterfaceScene* hub) {
-         hubstandins::showMissionCentre(hub, 1, [hub] { hub->aboutRedNode(); });
+         AchieveMissionCenter::showInNode(hub, DAILY_TYPE, [hub] { hub->aboutRedNode(); });
          storeTrue(MainInterfaceScene::kKeyEnterTask);
      }},
     {"btn_freestore", "Click_Map_FreeStore", [](MainInterfaceScene* hub) { FreeStoreLayer::showInNode(hub); }},
@@ -77,7 +79,7 @@ const Route kRoutes[] = {
          SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
      }},
     {"btn_decomposition_stage", "Click_Map_Resolve", [](MainInterfaceScene*) { replace(ResolveCenter::createScene()); }},
-    {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(hubstandins::activityCenterScene()); }},
+    {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(ActivityCenter::createScene()); }},
     {"btn_free_diamond", "Click_Map_FreeDiamond",
      [](MainInterfaceScene* hub) { FreeCurrencyLayer::show(hub, kCurrencyDiamond, nullptr); }},
     {"btn_turntable_game", "", [](MainInterfaceScene*) { FortuneWheel::show(nullptr); }},
