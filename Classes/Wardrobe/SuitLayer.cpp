@@ -11,6 +11,7 @@
 #include "platform/actions/TransformActions.h"
 #include "platform/core/Log.h"
 #include "platform/effects/ParticleSystemQuad.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -21,6 +22,13 @@ constexpr const char* kSlideKey = "suit_slide";
 
 engine::Vec2 modelPlace(float x) {
     return engine::Vec2(x, tessoFramework::SCREEN_SIZE.height * 0.5f - SuitLayer::kModelDrop);
+}
+
+// A model keeps its place on its skeleton (the node itself stays at the
+// origin), so the move runs there: a move on the node would start from (0, 0).
+void slide(Protagonist* model, const engine::Vec2& by) {
+    engine::Node* body = model->getSkeleton() ? static_cast<engine::Node*>(model->getSkeleton()) : model;
+    body->runAction(engine::MoveBy::create(SuitLayer::kSlideSeconds, by));
 }
 }  // namespace
 
@@ -156,8 +164,8 @@ void SuitLayer::switchFace(bool toLeft) {
 
     // The new suit enters from the side of the arrow.
     const engine::Vec2 by(toLeft ? width : -width, 0);
-    shown->runAction(engine::MoveBy::create(kSlideSeconds, by));
-    next->runAction(engine::MoveBy::create(kSlideSeconds, by));
+    slide(shown, by);
+    slide(next, by);
     GXHelper::getInstance()->lockScreen(this);
     engine::RefPtr<Protagonist> leaving(shown), entering(next);
     scheduleOnce(

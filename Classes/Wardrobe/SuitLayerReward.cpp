@@ -80,12 +80,15 @@ void SuitLayer::changeCollectProgress(int suitId) {
     }
     if (!_timeline) return;
     engine::ActionTimeline* timeline = _timeline.get();
-    timeline->setLastFrameCallFunc([this, timeline] {
+    const auto invite = [this, timeline] {
         timeline->clearLastFrameCallFunc();
         timeline->play("get", true);
         _inviting = true;
         setText(_rootNode, "Text_4", kInviteCaption);
-    });
+    };
+    // After the clip now playing; at once when none plays (paged back to the suit).
+    if (timeline->isPlaying()) timeline->setLastFrameCallFunc(invite);
+    else invite();
 }
 
 void SuitLayer::showSuitReward() {
