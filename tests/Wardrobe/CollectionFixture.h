@@ -100,6 +100,14 @@ protected:
         auto* label = root ? dynamic_cast<engine::ui::Text*>(root->findByName(name)) : nullptr;
         return label ? label->getString() : "<none>";
     }
+    // The last child of the running scene that is a T, or null.
+    template <class T>
+    T* onScene() const {
+        T* found = nullptr;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child)) found = layer;
+        return found;
+    }
     // Runs the clock on by that many seconds, a frame at a time.
     void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 };
