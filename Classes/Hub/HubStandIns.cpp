@@ -44,13 +44,9 @@ private:
 
 engine::Scene* hubstandins::pkScene() { return PKScene::createScene(); }
 engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
-engine::Scene* hubstandins::activityCenterScene() { return FeaturePlaceholder::scene("ActivityCenter", {}); }
 
 void hubstandins::showMissionCentre(engine::Node* hub, int, const Callback& onClose) {
     FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "AchieveMissionCenter", onClose);
-}
-void hubstandins::showActivityStartPop(engine::Node* uiLayer, const Callback& onClose) {
-    FeatureStandIn::show(uiLayer, FeatureStandIn::kZOrder, "ShowActivityStartPop", onClose);
 }
 
 bool hubstandins::missionCentreHasBonus() { return false; }

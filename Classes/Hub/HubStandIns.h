@@ -19,12 +19,9 @@ using Callback = std::function<void()>;
 // Scenes the hub's buttons replace the running one with; the versus lobby has landed.
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
-engine::Scene* activityCenterScene();
 
 // Popups the hub's buttons open; each runs the callback when it closes.
 void showMissionCentre(engine::Node* hub, int tab, const Callback& onClose);
-// The activity start popup; null parent shows nothing.
-void showActivityStartPop(engine::Node* uiLayer, const Callback& onClose);
 
 // Red-dot test of the mission centre: false until it lands.
 bool missionCentreHasBonus();

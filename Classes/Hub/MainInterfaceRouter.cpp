@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Activities/ActivityCenter.h"
 #include "DressUp/DressUpLayer.h"
 #include "Hub/HubStandIns.h"
 #include "Hub/MainChapterMap.h"
@@ -78,7 +79,7 @@ const Route kRoutes[] = {
          SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
      }},
     {"btn_decomposition_stage", "Click_Map_Resolve", [](MainInterfaceScene*) { replace(ResolveCenter::createScene()); }},
-    {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(hubstandins::activityCenterScene()); }},
+    {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(ActivityCenter::createScene()); }},
     {"btn_free_diamond", "Click_Map_FreeDiamond",
      [](MainInterfaceScene* hub) { FreeCurrencyLayer::show(hub, kCurrencyDiamond, nullptr); }},
     {"btn_turntable_game", "", [](MainInterfaceScene*) { FortuneWheel::show(nullptr); }},
