@@ -45,8 +45,3 @@ private:
 engine::Scene* hubstandins::pkScene() { return PKScene::createScene(); }
 engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
 
-void hubstandins::showMissionCentre(engine::Node* hub, int, const Callback& onClose) {
-    FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "AchieveMissionCenter", onClose);
-}
-
-bool hubstandins::missionCentreHasBonus() { return false; }

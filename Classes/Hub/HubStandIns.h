@@ -1,8 +1,7 @@
 // What the hub opens of features that have not landed yet, in one place so
 // each lands by changing one body: scenes are recording placeholders (a
-// PlaceholderScreen named for the scene, showing its arguments), popups are
-// stand-in screens (StandInScreen) named for the popup, and their red-dot
-// tests answer "nothing to claim". Engine thread only.
+// PlaceholderScreen named for the scene, showing its arguments) and popups
+// are stand-in screens (StandInScreen) named for the popup. Engine thread only.
 #pragma once
 
 #include <functional>
@@ -20,10 +19,5 @@ using Callback = std::function<void()>;
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
 
-// Popups the hub's buttons open; each runs the callback when it closes.
-void showMissionCentre(engine::Node* hub, int tab, const Callback& onClose);
-
-// Red-dot test of the mission centre: false until it lands.
-bool missionCentreHasBonus();
 
 }  // namespace hubstandins

@@ -10,6 +10,7 @@
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Items/FreeCurrencyLayer.h"
+#include "Missions/AchieveMissionCenter.h"
 #include "Pets/PetScene.h"
 #include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
@@ -69,7 +70,7 @@ const Route kRoutes[] = {
     {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
     {"btn_task", "Click_Map_Mission",
      [](MainInterfaceScene* hub) {
-         hubstandins::showMissionCentre(hub, 1, [hub] { hub->aboutRedNode(); });
+         AchieveMissionCenter::showInNode(hub, DAILY_TYPE, [hub] { hub->aboutRedNode(); });
          storeTrue(MainInterfaceScene::kKeyEnterTask);
      }},
     {"btn_freestore", "Click_Map_FreeStore", [](MainInterfaceScene* hub) { FreeStoreLayer::showInNode(hub); }},

@@ -11,6 +11,7 @@
 #include "Hub/NoviceGuideLayer.h"
 #include "Items/LevelManager.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Missions/AchieveMissionCenter.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/AdaptScreenManager.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
@@ -220,7 +221,9 @@ void MainInterfaceScene::aboutRedNode() {
         else helper->removeGuidance(signIn);
     }
     if (engine::Node* task = findNode("btn_task")) {
-        if (hubstandins::missionCentreHasBonus()) helper->addGuidanceToNode2(task, true, kMissionDotOffset);
+        // Asked of a centre on the achievements tab that is never shown.
+        AchieveMissionCenter* centre = AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr);
+        if (centre && centre->hasBonus()) helper->addGuidanceToNode2(task, true, kMissionDotOffset);
         else helper->removeGuidance(task);
     }
     if (engine::Node* gift = findNode("btn_gift_bag")) {
