@@ -45,6 +45,3 @@ private:
 engine::Scene* hubstandins::pkScene() { return PKScene::createScene(); }
 engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
 
-void hubstandins::showIllustration(engine::Node* hub) {
-    FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "IllustrationLayer", nullptr);
-}

@@ -19,7 +19,5 @@ using Callback = std::function<void()>;
 engine::Scene* pkScene();
 engine::Scene* designCenterScene();
 
-// Popups the hub's buttons open; each runs the callback when it closes.
-void showIllustration(engine::Node* hub);
 
 }  // namespace hubstandins

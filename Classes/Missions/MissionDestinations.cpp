@@ -1,26 +1,10 @@
 #include "Missions/MissionDestinations.h"
 
-#include <string>
-
 #include "Hub/MainChapterMap.h"
-#include "Hub/PlaceholderScreen.h"
 #include "PK/PKScene.h"
 #include "Pets/PetScene.h"
 #include "WishCards/CardScene.h"
-
-namespace {
-
-class SuitScenePlaceholder : public PlaceholderScreen {
-public:
-    static engine::Scene* scene() { return wrapInScene(createPlaceholder<SuitScenePlaceholder>("SuitScene", {})); }
-    std::string getDescription() const override { return "SuitScene"; }
-
-private:
-    friend class PlaceholderScreen;
-    SuitScenePlaceholder() = default;
-};
-
-}  // namespace
+#include "Wardrobe/SuitScene.h"
 
 namespace missiondestinations {
 
@@ -41,14 +25,12 @@ engine::Scene* sceneFor(Destination destination) {
         case Destination::WorldMap: return MainChapterMap::scene();
         case Destination::WishCards: return CardScene::createScene();
         case Destination::Versus: return PKScene::createScene();
-        case Destination::Suits: return suitScene();
+        case Destination::Suits: return SuitScene::createScene();
         case Destination::Pets: return PetScene::scene(false, 0);
         case Destination::None:
         case Destination::Store: return nullptr;
     }
     return nullptr;
 }
-
-engine::Scene* suitScene() { return SuitScenePlaceholder::scene(); }
 
 }  // namespace missiondestinations

@@ -24,8 +24,5 @@ enum class Destination {
 Destination destinationOf(Condition condition);
 // A new scene for a scene destination; null for None and Store.
 engine::Scene* sceneFor(Destination destination);
-// The suit scene, kept apart so it is pointed at the wardrobe's suit scene
-// in one place; until then a placeholder named "SuitScene".
-engine::Scene* suitScene();
 
 }  // namespace missiondestinations
