@@ -43,7 +43,6 @@ private:
 }  // namespace
 
 engine::Scene* hubstandins::pkScene() { return PKScene::createScene(); }
-engine::Scene* hubstandins::designCenterScene() { return FeaturePlaceholder::scene("DesignCenter", {}); }
 engine::Scene* hubstandins::activityCenterScene() { return FeaturePlaceholder::scene("ActivityCenter", {}); }
 
 void hubstandins::showIllustration(engine::Node* hub) {

@@ -18,7 +18,6 @@ using Callback = std::function<void()>;
 
 // Scenes the hub's buttons replace the running one with; the versus lobby has landed.
 engine::Scene* pkScene();
-engine::Scene* designCenterScene();
 engine::Scene* activityCenterScene();
 
 // Popups the hub's buttons open; each runs the callback when it closes.

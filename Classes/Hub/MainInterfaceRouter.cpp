@@ -18,6 +18,7 @@
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
+#include "Wardrobe/DesignCenter.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "WishCards/CardScene.h"
 #include "Welfare/FortuneWheel.h"
@@ -61,7 +62,7 @@ const Route kRoutes[] = {
      [](MainInterfaceScene* hub) { hubstandins::showIllustration(hub); }},
     {"btn_store", "Click_Map_ClotheStore", [](MainInterfaceScene* hub) { ClothStoreLayer::show(hub, -1, 0, nullptr); }},
     {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
-    {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(hubstandins::designCenterScene()); }},
+    {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(DesignCenter::createScene()); }},
     {"btn_story", "Click_Map_Story", [](MainInterfaceScene*) { replace(MainChapterMap::scene()); }},
     {"btn_pet", "Click_Map_Pet", [](MainInterfaceScene*) { replace(PetScene::scene(false, 0)); }},
     {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
