@@ -11,6 +11,7 @@
 #include "Wardrobe/DesignRules.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/scene/Scene.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/actions/ActionInterval.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/core/RefVector.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/ui/CheckBox.h"

@@ -13,6 +13,7 @@
 #include "Wardrobe/DesignLayer.h"
 #include "Wardrobe/DesignRules.h"
 #include "platform/core/Log.h"
+#include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 
@@ -35,7 +36,7 @@ void showTip(const char* text) {
                                          engine::TextVAlignment::BOTTOM);
 }
 
-void setVisible(engine::Node* root, const char* name, bool visible) {
+void showNamed(engine::Node* root, const char* name, bool visible) {
     if (engine::Node* node = root->findByName(name)) node->setVisible(visible);
 }
 
@@ -58,9 +59,9 @@ void DesignLayer::showPartDesignInfo(const std::string& partName) {
 }
 
 void DesignLayer::showPrice() {
-    setVisible(_rootNode, "gold", false);
-    setVisible(_rootNode, "diamond", false);
-    setVisible(_rootNode, "Text_nb_2", false);
+    showNamed(_rootNode, "gold", false);
+    showNamed(_rootNode, "diamond", false);
+    showNamed(_rootNode, "Text_nb_2", false);
     if (!_recipe) return;
     const int gold = _recipe->getMakeSuitPartGold();
     const int diamonds = _recipe->getMakeSuitPartDiamond();
@@ -68,12 +69,12 @@ void DesignLayer::showPrice() {
     if (!make) return;
     // The gold price is the button's, the diamond price its own label beside it.
     if (diamonds > 0) {
-        setVisible(_rootNode, "diamond", true);
+        showNamed(_rootNode, "diamond", true);
         popuplayout::setText(make, gold > 0 ? "Text_nb_2" : "Text_nb", std::to_string(diamonds), kOwner);
-        if (gold > 0) setVisible(_rootNode, "Text_nb_2", true);
+        if (gold > 0) showNamed(_rootNode, "Text_nb_2", true);
     }
     if (gold > 0) {
-        setVisible(_rootNode, "gold", true);
+        showNamed(_rootNode, "gold", true);
         popuplayout::setText(make, "Text_nb", std::to_string(gold), kOwner);
     }
 }
@@ -120,7 +121,7 @@ void DesignLayer::showItemInfo(engine::Node* cell, int index) {
         engine::log("%s: no material %d", kOwner, itemId);
     }
     popuplayout::setText(cell, "Text", engine::formatString("%d/%d", owned, needed), kOwner);
-    setVisible(cell, "ok_1", owned >= needed);
+    showNamed(cell, "ok_1", owned >= needed);
     if (owned < needed) _canMake = false;
     cell->setName(std::to_string(itemId));
 }

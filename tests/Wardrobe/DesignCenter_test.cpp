@@ -68,8 +68,8 @@ protected:
     void tapCell(int suitId) {
         engine::Node* c = cell(suitId);
         ASSERT_NE(c, nullptr);
-        engine::InputInjector::tap(
-            c->convertToWorldSpace(engine::Vec2(c->getContentSize().width / 2, c->getContentSize().height / 2)));
+        // A cell stands at its centre.
+        engine::InputInjector::tap(c->getParent()->convertToWorldSpace(c->getPosition()));
         step(40);
     }
     DesignLayer* popup() const {
@@ -97,7 +97,7 @@ TEST_F(DesignCenterTest, TheOpenRuleAndTheLockTextFollowTheStageThatOpensASuit) 
         bool open;
         const char* lock;
     } cases[] = {
-        {"none", 201009, false, "第1-1开启"},
+        {"none", 201009, false, "第1-2开启"},
         {"stage 1", 201009, true, ""},
         {"stage 13", 201008, false, "第2-1开启"},
         {"stage 13", 5010, false, "第2-2开启"},

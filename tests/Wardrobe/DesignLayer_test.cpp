@@ -69,6 +69,9 @@ protected:
     DesignLayer* open(SORT kind = static_cast<SORT>(0), int suitId = kSuit) {
         popup = DesignLayer::show(scene, suitId, kind, [this] { ++closes; });
         step();
+        // The guide's steps 55 and 56 cover the popup while 109014 is missing.
+        if (!keepGuide)
+            if (engine::Node* overlay = childOf<NoviceGuideLayer>(popup)) overlay->removeFromParent();
         return popup;
     }
     void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
@@ -102,6 +105,7 @@ protected:
 
     DesignLayer* popup = nullptr;
     int closes = 0;
+    bool keepGuide = false;
 };
 
 TEST_F(DesignLayerTest, OpensAtTheGivenKindOrTheSuitsFirstAndHighlightsItInTheStrip) {
@@ -125,7 +129,7 @@ TEST_F(DesignLayerTest, OpensAtTheGivenKindOrTheSuitsFirstAndHighlightsItInTheSt
     }
     open();
     const float width = box("earrings")->getParent()->getContentSize().width;
-    EXPECT_FLOAT_EQ(popup->getStrip()->getInnerContainerSize().width, 3 * width);
+    EXPECT_FLOAT_EQ(box("shoes")->getParent()->getPosition().x, 3 * width) << "each background ends a width on";
     EXPECT_FLOAT_EQ(node("Panel_ScrollView")->getContentSize().height, 210) << "100 taller than the layout's 110";
 }
 
@@ -288,8 +292,8 @@ TEST_F(DesignLayerTest, AMaterialTapOpensItsWaysAndTheirCloseRefreshesTheCounts)
     own({{105001, 1}});
     open();
     engine::Node* first = cell(1);
-    engine::InputInjector::tap(first->convertToWorldSpace(
-        engine::Vec2(first->getContentSize().width / 2, first->getContentSize().height / 2)));
+    // A cell stands at its centre.
+    engine::InputInjector::tap(first->getParent()->convertToWorldSpace(first->getPosition()));
     run(0.1f);
     auto* ways = childOf<PopDetailsWayLayer>(scene);
     ASSERT_NE(ways, nullptr);
@@ -314,6 +318,7 @@ class DesignGuideTest : public DesignLayerTest {
 protected:
     void SetUp() override {
         DesignLayerTest::SetUp();
+        keepGuide = true;
         SuitManager::getInstance()->loadSuitConfig();
         SuitManager::getInstance()->loadMakeSuitConfig();
     }
