@@ -150,8 +150,7 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
     const struct {
         int itemId;
         const char* button;
-    } cases[] = {{110002, "btn_cloth_store"}, {110017, "btn_design"},
-                 {110128, "btn_activity"}};
+    } cases[] = {{110002, "btn_cloth_store"}, {110128, "btn_activity"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         closes = 0;
@@ -233,6 +232,12 @@ TEST_F(PopDetailsWayLayerTest, TheDesignOpensFromTheSuitsUnlockStageElseTellsWhi
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->getSuitId(), 9103);
     EXPECT_EQ(design->getKind(), SORT_TOP);
+    EXPECT_EQ(design->getLocalZOrder(), 100);
+    closes = 0;
+    design->onButtonClick(design->findByName("btn_back"), engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(closes, 1) << "the design popup's back closes the ways popup";
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr);
 }
 
 TEST_F(PopDetailsWayLayerTest, TheActivityRowGoesOnlyForActivityItemsWhileTheActivityRuns) {
