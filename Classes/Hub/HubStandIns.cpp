@@ -45,9 +45,6 @@ private:
 engine::Scene* hubstandins::pkScene() { return PKScene::createScene(); }
 engine::Scene* hubstandins::activityCenterScene() { return FeaturePlaceholder::scene("ActivityCenter", {}); }
 
-void hubstandins::showIllustration(engine::Node* hub) {
-    FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "IllustrationLayer", nullptr);
-}
 void hubstandins::showMissionCentre(engine::Node* hub, int, const Callback& onClose) {
     FeatureStandIn::show(hub, FeatureStandIn::kZOrder, "AchieveMissionCenter", onClose);
 }

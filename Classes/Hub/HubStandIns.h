@@ -21,7 +21,6 @@ engine::Scene* pkScene();
 engine::Scene* activityCenterScene();
 
 // Popups the hub's buttons open; each runs the callback when it closes.
-void showIllustration(engine::Node* hub);
 void showMissionCentre(engine::Node* hub, int tab, const Callback& onClose);
 // The activity start popup; null parent shows nothing.
 void showActivityStartPop(engine::Node* uiLayer, const Callback& onClose);

@@ -19,6 +19,7 @@
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
 #include "Wardrobe/DesignCenter.h"
+#include "Wardrobe/IllustrationLayer.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "WishCards/CardScene.h"
 #include "Welfare/FortuneWheel.h"
@@ -59,7 +60,7 @@ const Route kRoutes[] = {
          storeTrue(MainInterfaceScene::kKeyEnterWalfare);
      }},
     {"btn_illustrated_handbook", "Click_Map_IllustrationLayer",
-     [](MainInterfaceScene* hub) { hubstandins::showIllustration(hub); }},
+     [](MainInterfaceScene* hub) { IllustrationLayer::show(hub, ILLUSTRATION_SUIT, {}); }},
     {"btn_store", "Click_Map_ClotheStore", [](MainInterfaceScene* hub) { ClothStoreLayer::show(hub, -1, 0, nullptr); }},
     {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
     {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(DesignCenter::createScene()); }},

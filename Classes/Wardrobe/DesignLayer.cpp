@@ -13,6 +13,7 @@
 #include "TessoFramework/AdaptScreenManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
+#include "Wardrobe/SuitLayer.h"
 #include "platform/actions/ActionComposite.h"
 #include "platform/actions/ActionInstant.h"
 #include "platform/actions/ActionInterval.h"
@@ -93,13 +94,13 @@ bool DesignLayer::init(int suitId, SORT kind, const Callback& onClose) {
     _partName = partNameOf(_kind);
     initScrollView();
     refreshInfo();
+    // In the UI layer in this order: the back button above the currency bar,
+    // whose first panel shares its corner, and the showcase above both.
     initCurrency();
-    // Above the currency bar, whose first panel shares the top-left corner
-    // with the back button.
     _buttons = UIButtonLayer::create(kButtonsLayout, false);
     if (_buttons) {
         _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
-        addChild(_buttons, 100, kButtonsTag);
+        addToUILayer(_buttons, 100, kButtonsTag);
     }
     if (engine::Node* panel = _rootNode->findByName("Panel")) AdaptScreenManager::getInstance()->pushNodeNeedAdapt(panel);
     return true;
@@ -107,7 +108,7 @@ bool DesignLayer::init(int suitId, SORT kind, const Callback& onClose) {
 
 void DesignLayer::initCurrency() {
     _currency = VirtualCurrencyLayer::create(kCurrencyMask);
-    if (_currency) addChild(_currency, 100);
+    if (_currency) addToUILayer(_currency, 100, 0);
 }
 
 void DesignLayer::initScrollView() {
@@ -243,10 +244,18 @@ void DesignLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {
     }
     engine::RefPtr<DesignLayer> keep(this);
     if (name == "btn_make") makePart();
-    else if (name == "btn_suit") engine::log("%s: the suit showcase of suit %d is not built yet", kOwner, _suitId);
+    else if (name == "btn_suit") showSuit();
     else if (name == "btn_way" && !_materials.empty()) showMaterialWays(_materials.front().first, _materials.front().second);
     playClick();
     lockButton(button);
+}
+
+void DesignLayer::showSuit() {
+    Suit* suit = SuitManager::getInstance()->getSuit(_suitId);
+    if (!suit) return;
+    SuitList only;
+    only.pushBack(suit);
+    SuitLayer::show(getUILayer(), only, nullptr);
 }
 
 void DesignLayer::lockButton(engine::Node* button) {

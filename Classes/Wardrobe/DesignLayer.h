@@ -3,7 +3,8 @@
 // price. A strip of part boxes along the top chooses the part; the popup
 // shows its picture, name, rarity and eight style values, the recipe's
 // materials as "<owned>/<needed>" cells (a tap opens the material's ways to
-// obtain), the price on "btn_make", and "btn_suit" opens the suit showcase.
+// obtain), the price on "btn_make", and "btn_suit" opens the suit showcase
+// (SuitLayer) of this suit.
 // "btn_way" opens the ways of the recipe's first material.
 //
 // A make re-tests that the part is not owned, every material suffices and
@@ -89,6 +90,8 @@ private:
     void onItemClick(ItemView* grid, int index);
     // Opens the ways popup of a material; refreshes when it closes.
     void showMaterialWays(int itemId, int needed);
+    // The suit showcase of this suit alone, on the UI layer.
+    void showSuit();
     void lockButton(engine::Node* button);
     void close();
     // The checks a make repeats before it changes anything; false (with a

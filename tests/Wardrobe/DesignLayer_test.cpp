@@ -19,6 +19,7 @@
 #include "Popups/PopDetailsWayLayer.h"
 #include "Popups/PropsPopupOneByOne.h"
 #include "Wardrobe/DesignLayer.h"
+#include "Wardrobe/SuitLayer.h"
 #include "platform/core/Ref.h"
 #include "platform/input/InputInjector.h"
 #include "platform/storage/UserDefault.h"
@@ -48,6 +49,8 @@ protected:
             SuitManager::getInstance()->loadSuitConfig();
             SuitManager::getInstance()->loadMakeSuitConfig();
         });
+        // As the game searches: the showcase's "csb/suit.csb" lies under "res-normal".
+        engine::FileUtils::getInstance()->setSearchPaths({"res-normal"});
     }
     void TearDown() override {
         ShippedScreenTest::TearDown();
@@ -311,6 +314,19 @@ TEST_F(DesignLayerTest, BackRunsTheCallbackAtOnceAndRemovesThePopupLater) {
     EXPECT_EQ(popup->getParent(), scene);
     run(0.6f);
     EXPECT_EQ(popup->getParent(), nullptr);
+}
+
+TEST_F(DesignLayerTest, TheSuitButtonShowsThisSuitsShowcaseAboveThePopup) {
+    open();
+    ASSERT_TRUE(tap("btn_suit"));
+    run(0.5f);
+    SuitLayer* showcase = childOf<SuitLayer>(popup->getUILayer());
+    ASSERT_NE(showcase, nullptr);
+    ASSERT_TRUE(tap("btn_back"));
+    run(1.0f);
+    EXPECT_EQ(childOf<SuitLayer>(popup->getUILayer()), nullptr) << "the showcase's own back button is on top";
+    EXPECT_EQ(popup->getParent(), scene);
+    EXPECT_EQ(closes, 0);
 }
 
 // The guide on the shipped tables: suit 201009 makes 109014 from three 109004.
