@@ -185,11 +185,12 @@ TEST_F(MainInterfaceSceneTest, EveryButtonButTheStorePlaysTheCommonClick) {
     passHubGuide();
     MainInterfaceScene* hub = showHub();
     ASSERT_NE(hub, nullptr);
-    const size_t before = effectsPlayed(kClickSound);
+    size_t before = effectsPlayed(kClickSound);
     hub->onButtonClick(hub->getRootNode()->findByName("btn_store"), StudioLayer::TouchEventType::ENDED);
-    EXPECT_EQ(effectsPlayed(kClickSound), before);
+    EXPECT_EQ(effectsPlayed(kClickSound), before + 1) << "only the store's choice of its first cell";
     EXPECT_NE(hub->getChildByName("ClothStoreLayer"), nullptr);
 
+    before = effectsPlayed(kClickSound);
     engine::ui::Button* stray = engine::ui::Button::create();
     stray->setName("btn_no_such_row");
     hub->onButtonClick(stray, StudioLayer::TouchEventType::ENDED);

@@ -140,7 +140,7 @@ TEST_F(PopDetailsWayLayerTest, TheStoreOpensFromItsLimitStageElseTellsWhichStage
         if (store) {
             EXPECT_EQ(store->getLocalZOrder(), ClothStoreLayer::kZOrder);
             EXPECT_EQ(store->getPropId(), c.itemId);
-            EXPECT_EQ(store->getAmount(), 2);
+            EXPECT_EQ(store->getNeedCount(), 2);
         }
         popup->removeFromParent();
     }
@@ -156,11 +156,14 @@ TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
         closes = 0;
         PopDetailsWayLayer* popup = open(c.itemId);
         press(c.button);
-        auto* screen = childOf<StandInScreen>(popup);
+        auto* stands = childOf<StandInScreen>(popup);
+        auto* store = childOf<ClothStoreLayer>(popup);
+        engine::Node* screen = stands ? static_cast<engine::Node*>(stands) : store;
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getLocalZOrder(), std::string(c.button) == "btn_cloth_store" ? 2147483637 : 100);
+        EXPECT_EQ(screen->getLocalZOrder(), store ? 2147483637 : 100);
         EXPECT_EQ(closes, 0);
-        screen->close();
+        if (store) store->close();
+        else stands->close();
         EXPECT_EQ(closes, 1);
         step(kOutFrames + 1);
         EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";

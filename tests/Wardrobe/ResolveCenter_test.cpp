@@ -24,12 +24,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Text.h"
+#include "support/ClothesTableResources.h"
 #include "support/SettingsOnDisk.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Rows = std::map<std::string, std::string>;
 
 // Rarity 1: the yield items and the owned-count cases; rarity 2: a long tab.
@@ -49,23 +49,10 @@ protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
         // The shipped resources, with this test's clothes table in place of theirs.
-        const fs::path shipped = fs::path(TESSO_SOURCE_DIR) / "Resources";
-        const std::string root = tempDir() + "resources/";
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::copy(shipped / "config", root + "config", fs::copy_options::recursive);
-        std::ofstream table(root + "config/clothe.csv", std::ios::trunc);
-        table << "id,name,introduction,sort,sub_sort,rarity,approach_way,activity_kind,gold,diamond,coin,suit_id,"
-                 "store_limit,sellGold,sellGem,chaper_limit,paths,icon_path,collision_id,collision_sort,pure,sweet,"
-                 "sexy,grace,gorgeous,smart,warm,cool,total\n";
-        table << row(kGemAndGold, 1, 100, 2) << row(kGoldOnly, 1, 50, 0) << row(101003, 1, 10, 0)
-              << row(101004, 1, 10, 0);
-        for (int i = 0; i < kLongTabSize; ++i) table << row(kLongTabFirst + i, 2, 1, 0);
-        table.close();
-        engine::FileUtils::getInstance()->setResourceRoot(root);
-        engine::graphicsfiles::setResourceRoot(root);
-        engine::TextureCache::destroyInstance();
+        std::string rows = row(kGemAndGold, 1, 100, 2) + row(kGoldOnly, 1, 50, 0) + row(101003, 1, 10, 0) +
+                           row(101004, 1, 10, 0);
+        for (int i = 0; i < kLongTabSize; ++i) rows += row(kLongTabFirst + i, 2, 1, 0);
+        testsupport::useClothesTable(tempDir(), rows);
         PropManager::getInstance()->loadProps();
     }
     void TearDown() override {
