@@ -142,16 +142,17 @@ ItemView* IllustrationLayer::makeGrid(const char* panelName, const engine::Size&
     return grid;
 }
 
+bool IllustrationLayer::swapGrids(ItemView* shown, ItemView* hidden) {
+    for (ItemView* grid : {hidden, shown}) {
+        if (!grid) continue;
+        grid->setVisible(grid == shown);
+        grid->setTouchEnabled(grid == shown);
+    }
+    return shown != nullptr;
+}
+
 void IllustrationLayer::initGridSuitAdapter() {
-    if (_clothesGrid) {
-        _clothesGrid->setVisible(false);
-        _clothesGrid->setTouchEnabled(false);
-    }
-    if (_suitGrid) {
-        _suitGrid->setVisible(true);
-        _suitGrid->setTouchEnabled(true);
-        return;
-    }
+    if (swapGrids(_suitGrid, _clothesGrid)) return;
     engine::Node* sample = GXHelper::getInstance()->loadCSB(kSuitCellLayout, "");
     engine::Node* panel = sample ? sample->findByName("Panel_suit_icon") : nullptr;
     _suitGrid = makeGrid("Panel_suit", panel ? panel->getContentSize() : engine::Size(0, 0), kSuitColumns,
@@ -159,15 +160,7 @@ void IllustrationLayer::initGridSuitAdapter() {
 }
 
 void IllustrationLayer::initGridClothAdapter() {
-    if (_suitGrid) {
-        _suitGrid->setVisible(false);
-        _suitGrid->setTouchEnabled(false);
-    }
-    if (_clothesGrid) {
-        _clothesGrid->setVisible(true);
-        _clothesGrid->setTouchEnabled(true);
-        return;
-    }
+    if (swapGrids(_clothesGrid, _suitGrid)) return;
     _clothesGrid = makeGrid("Panel_cloth", clothesmapcell::cellSize("IllustrationLayer"), kClothesColumns,
                             clothesmapcell::kLayout);
 }

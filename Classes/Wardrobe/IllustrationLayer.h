@@ -73,6 +73,8 @@ public:
 private:
     IllustrationLayer();
 
+    // Shows that grid and hides the other; false while the shown one is still to be made.
+    static bool swapGrids(ItemView* shown, ItemView* hidden);
     void initGridSuitAdapter();
     void initGridClothAdapter();
     ItemView* makeGrid(const char* panelName, const engine::Size& cellSize, int columns, const char* cellLayout);

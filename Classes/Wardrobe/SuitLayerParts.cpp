@@ -16,14 +16,10 @@
 void SuitLayer::registerTouchEvent() {
     engine::Node* bg = _rootNode->findByName("bg");
     if (_touchMask || !bg) return;
-    auto* mask = engine::Layer::create();
-    mask->setName(kMaskName);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
+    engine::Layer* mask = GXHelper::getInstance()->createTouchMask(
+        kMaskName, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
     bg->addChild(mask);
     _touchMask = mask;
 }

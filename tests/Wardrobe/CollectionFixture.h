@@ -6,7 +6,6 @@
 // at a launch.
 #pragma once
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -14,9 +13,9 @@
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
 #include "platform/core/Ref.h"
-#include "platform/graphics/GraphicsFiles.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
+#include "support/ClothesTableResources.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace testsupport {
@@ -32,16 +31,8 @@ protected:
 
     void SetUp() override {
         ShippedScreenTest::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path shipped = fs::path(TESSO_SOURCE_DIR) / "Resources";
-        const std::string root = tempDir() + "resources/";
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "config")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::copy(shipped / "config", root + "config", fs::copy_options::recursive);
-        keepClothes(root + "config/clothe.csv");
-        std::ofstream table(root + "config/suit_config.csv", std::ios::trunc);
+        useClothesTable(tempDir(), shippedRows());
+        std::ofstream table(tempDir() + "resources/config/suit_config.csv", std::ios::trunc);
         table << "suit_id,name,name_res,kind_name,kind,gold,diamond,hair,dress,top,bottoms,coat,socks,shoes,bag,"
                  "headwear,earrings,necklace,bracelet,makeup,suit_full_res,suit_half_res,suit_kind_res,order,"
                  "suit_get,unlock_in_chapter\n"
@@ -51,11 +42,8 @@ protected:
                  "7004,3005005,,3100003,3,500,5,101003,,,,,,,,,,,,,,,suit/kind_3.png,,3,1\n"
                  "7005,3005006,,3100003,3,500,5,101004,,,,,,,,,,,,,,,suit/kind_3.png,,3,1\n";
         table.close();
-        engine::FileUtils::getInstance()->setResourceRoot(root);
-        engine::graphicsfiles::setResourceRoot(root);
         // As the game searches: "csb/suit.csb" lies under "res-normal".
         engine::FileUtils::getInstance()->setSearchPaths({"res-normal"});
-        engine::TextureCache::destroyInstance();
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
     }
@@ -66,17 +54,16 @@ protected:
         engine::AutoreleasePool::instance().drain();
     }
 
-    static constexpr const char* kClothes[] = {"101001", "101002", "101003", "101004", "102001",
+    // The shipped rows of the fixture's clothes.
+    static std::string shippedRows() {
+        static const char* const kClothes[] = {"101001", "101002", "101003", "101004", "102001",
                                                "104001", "105001", "107001", "108001", "109001"};
-    static void keepClothes(const std::string& path) {
-        std::ifstream in(path);
-        std::string header, line, kept;
-        std::getline(in, header);
+        std::ifstream in(std::string(TESSO_SOURCE_DIR) + "/Resources/config/clothe.csv");
+        std::string line, rows;
         while (std::getline(in, line))
             for (const char* id : kClothes)
-                if (line.rfind(std::string(id) + ",", 0) == 0) kept += line + "\n";
-        in.close();
-        std::ofstream(path, std::ios::trunc) << header << "\n" << kept;
+                if (line.rfind(std::string(id) + ",", 0) == 0) rows += line + "\n";
+        return rows;
     }
 
     // Stores the owned counts and reads the clothes table again, as a new launch would.
@@ -99,6 +86,14 @@ protected:
     static std::string text(engine::Node* root, const std::string& name) {
         auto* label = root ? dynamic_cast<engine::ui::Text*>(root->findByName(name)) : nullptr;
         return label ? label->getString() : "<none>";
+    }
+    // The last child of the running scene that is a T, or null.
+    template <class T>
+    T* onScene() const {
+        T* found = nullptr;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child)) found = layer;
+        return found;
     }
     // Runs the clock on by that many seconds, a frame at a time.
     void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }

@@ -107,9 +107,7 @@ TEST_F(IllustrationLayerTest, ASuitCellOpensTheShowcaseOfItsKindOnTheRunningScen
     ASSERT_NE(open(), nullptr);
     run(0.6f);
     tapCell(book->getSuitGrid(), 1);
-    SuitLayer* showcase = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<SuitLayer*>(child)) showcase = layer;
+    SuitLayer* showcase = onScene<SuitLayer>();
     ASSERT_NE(showcase, nullptr);
     EXPECT_EQ(showcase->getCurrentSuitId(), kGoldSuit);
     EXPECT_TRUE(showcase->getRootNode()->findByName("Reverse_key")->isVisible());  // two suits of kind 1
@@ -230,9 +228,7 @@ TEST_F(IllustrationLayerTest, ClosingTheDetailsShowsNewCountsInPlace) {
     const int thirdId = book->getListedItems().at(2)->getId();
     run(0.6f);
     tapCell(book->getClothesGrid(), 3);
-    PopDetailsWayLayer* details = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<PopDetailsWayLayer*>(child)) details = layer;
+    PopDetailsWayLayer* details = onScene<PopDetailsWayLayer>();
     ASSERT_NE(details, nullptr);
     // Obtained while the details show (a farmed stage, a purchase).
     ASSERT_TRUE(PropManager::getInstance()->getPropConfig(thirdId)->updateCounts(1));
@@ -255,9 +251,7 @@ TEST_F(IllustrationLayerTest, TheBackKeyClosesNeitherTheBookNorItsShowcase) {
     KeypadDispatchCenter::getInstance()->keyBackClicked();
     step();
     EXPECT_EQ(book->getParent(), scene);
-    bool showcaseStays = false;
-    for (engine::Node* child : scene->getChildren()) showcaseStays |= dynamic_cast<SuitLayer*>(child) != nullptr;
-    EXPECT_TRUE(showcaseStays);
+    EXPECT_NE(onScene<SuitLayer>(), nullptr);
     EXPECT_EQ(closes, 0);
 
     engine::RefPtr<IllustrationLayer> kept(book);

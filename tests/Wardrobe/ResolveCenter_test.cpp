@@ -25,6 +25,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Text.h"
 #include "support/ClothesTableResources.h"
+#include "support/DiskAtNotices.h"
 #include "support/SettingsOnDisk.h"
 #include "support/ShippedScreenFixture.h"
 
@@ -260,18 +261,6 @@ TEST_F(ResolveCenterTest, TheYieldShowsOnlyTheCurrenciesItHas) {
     }
 }
 
-// Reads the settings file at every balance notice the decomposition posts.
-class DiskAtNotices : public engine::Ref {
-public:
-    DiskAtNotices() {
-        for (const char* name : {"diamond_noti", "gold_noti"})
-            engine::NotificationCenter::getInstance()->addObserver(
-                this, [this](engine::Ref*) { seen.push_back(testsupport::settingsOnDisk()); }, name);
-    }
-    ~DiskAtNotices() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
-    std::vector<Rows> seen;
-};
-
 TEST_F(ResolveCenterTest, DecomposingRemovesTheCopiesAndGrantsTheYieldInOneCommit) {
     own({{kGemAndGold, 4}, {kGoldOnly, 2}});
     engine::UserDefault::getInstance()->setIntegerForKey("KEY_GOLD", 1000);
@@ -284,7 +273,7 @@ TEST_F(ResolveCenterTest, DecomposingRemovesTheCopiesAndGrantsTheYieldInOneCommi
     ASSERT_EQ(select(1), "3/3");
 
     const Rows before = testsupport::settingsOnDisk();
-    engine::RefPtr<DiskAtNotices> watcher(new DiskAtNotices());
+    engine::RefPtr<testsupport::DiskAtNotices> watcher(new testsupport::DiskAtNotices());
     watcher->release();
     decompose();
     ASSERT_FALSE(watcher->seen.empty());

@@ -20,6 +20,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LoadingBar.h"
+#include "support/DiskAtNotices.h"
 #include "support/SettingsOnDisk.h"
 #include "Wardrobe/CollectionFixture.h"
 
@@ -188,18 +189,6 @@ TEST_F(SuitLayerTest, TheBarShowsTheShareOwnedAndTheReward) {
     }
 }
 
-// Reads the settings file at every balance notice the claim posts.
-class DiskAtNotices : public engine::Ref {
-public:
-    DiskAtNotices() {
-        for (const char* name : {"diamond_noti", "gold_noti"})
-            engine::NotificationCenter::getInstance()->addObserver(
-                this, [this](engine::Ref*) { seen.push_back(testsupport::settingsOnDisk()); }, name);
-    }
-    ~DiskAtNotices() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
-    std::vector<Rows> seen;
-};
-
 TEST_F(SuitLayerTest, ACompleteSuitInvitesAndIsClaimedOnceWithBothRewardsInOneCommit) {
     ownGoldSuitBut(0);
     engine::UserDefault::getInstance()->setIntegerForKey("KEY_GOLD", 1000);
@@ -215,7 +204,7 @@ TEST_F(SuitLayerTest, ACompleteSuitInvitesAndIsClaimedOnceWithBothRewardsInOneCo
     const std::string key = SuitLayer::rewardKey(kGoldSuit);
     EXPECT_EQ(key, "key_get_suit_reward_7001");
     const int commits = engine::UserDefault::getInstance()->commitCount();
-    engine::RefPtr<DiskAtNotices> watcher(new DiskAtNotices());
+    engine::RefPtr<testsupport::DiskAtNotices> watcher(new testsupport::DiskAtNotices());
     watcher->release();
     click("gift");
     ASSERT_NE(popup(), nullptr);
@@ -292,9 +281,7 @@ TEST_F(SuitLayerTest, ThePartsListShowsEachPartAndRecomputesTheBarAfterItsDetail
     engine::Node* second = content->getChildByTag(1002);
     engine::InputInjector::tap(second->getParent()->convertToWorldSpace(second->getPosition()));
     step();
-    PopDetailsWayLayer* details = nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<PopDetailsWayLayer*>(child)) details = layer;
+    PopDetailsWayLayer* details = onScene<PopDetailsWayLayer>();
     ASSERT_NE(details, nullptr);
     ASSERT_TRUE(PropManager::getInstance()->getPropConfig(104001)->updateCounts(1));
     details->close();
