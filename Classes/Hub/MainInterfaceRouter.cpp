@@ -5,12 +5,12 @@
 
 #include "Activities/ActivityCenter.h"
 #include "DressUp/DressUpLayer.h"
-#include "Hub/HubStandIns.h"
 #include "Hub/MainChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Items/FreeCurrencyLayer.h"
 #include "Missions/AchieveMissionCenter.h"
+#include "PK/PKScene.h"
 #include "Pets/PetScene.h"
 #include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
@@ -20,6 +20,7 @@
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
+#include "Wardrobe/DesignCenter.h"
 #include "Wardrobe/IllustrationLayer.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "WishCards/CardScene.h"
@@ -63,8 +64,8 @@ const Route kRoutes[] = {
     {"btn_illustrated_handbook", "Click_Map_IllustrationLayer",
      [](MainInterfaceScene* hub) { IllustrationLayer::show(hub, ILLUSTRATION_SUIT, {}); }},
     {"btn_store", "Click_Map_ClotheStore", [](MainInterfaceScene* hub) { ClothStoreLayer::show(hub, -1, 0, nullptr); }},
-    {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
-    {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(hubstandins::designCenterScene()); }},
+    {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(PKScene::createScene()); }},
+    {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(DesignCenter::createScene()); }},
     {"btn_story", "Click_Map_Story", [](MainInterfaceScene*) { replace(MainChapterMap::scene()); }},
     {"btn_pet", "Click_Map_Pet", [](MainInterfaceScene*) { replace(PetScene::scene(false, 0)); }},
     {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
@@ -85,7 +86,7 @@ const Route kRoutes[] = {
      [](MainInterfaceScene* hub) { FreeCurrencyLayer::show(hub, kCurrencyDiamond, nullptr); }},
     {"btn_turntable_game", "", [](MainInterfaceScene*) { FortuneWheel::show(nullptr); }},
     // Not one of the hub's own: the versus lobby without the eleventh stage "btn_dailychallenge" waits for.
-    {"btn_pk", "", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
+    {"btn_pk", "", [](MainInterfaceScene*) { replace(PKScene::createScene()); }},
 };
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include "DressUp/Protagonist.h"
 #include "DressUp/RoleClothingManager.h"
 #include "Hub/DailyReset.h"
-#include "Hub/HubStandIns.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Items/LevelManager.h"
 #include "Items/VirtualCurrencyLayer.h"

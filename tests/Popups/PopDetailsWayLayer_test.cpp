@@ -146,28 +146,18 @@ TEST_F(PopDetailsWayLayerTest, TheStoreOpensFromItsLimitStageElseTellsWhichStage
     }
 }
 
-TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
-    const struct {
-        int itemId;
-        const char* button;
-    } cases[] = {{110002, "btn_cloth_store"}, {110017, "btn_design"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        closes = 0;
-        PopDetailsWayLayer* popup = open(c.itemId);
-        press(c.button);
-        auto* stands = childOf<StandInScreen>(popup);
-        auto* store = childOf<ClothStoreLayer>(popup);
-        engine::Node* screen = stands ? static_cast<engine::Node*>(stands) : store;
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getLocalZOrder(), store ? 2147483637 : 100);
-        EXPECT_EQ(closes, 0);
-        if (store) store->close();
-        else stands->close();
-        EXPECT_EQ(closes, 1);
-        step(kOutFrames + 1);
-        EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
-    }
+TEST_F(PopDetailsWayLayerTest, ClosingTheStoreOpenedInsideClosesThePopup) {
+    closes = 0;
+    PopDetailsWayLayer* popup = open(110002);
+    press("btn_cloth_store");
+    auto* store = childOf<ClothStoreLayer>(popup);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getLocalZOrder(), 2147483637);
+    EXPECT_EQ(closes, 0);
+    store->close();
+    EXPECT_EQ(closes, 1);
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
 }
 
 TEST_F(PopDetailsWayLayerTest, TheCardScreenAndTheLobbyOpenInsideAndTheirBackButtonClosesThePopup) {
@@ -235,6 +225,12 @@ TEST_F(PopDetailsWayLayerTest, TheDesignOpensFromTheSuitsUnlockStageElseTellsWhi
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->getSuitId(), 9103);
     EXPECT_EQ(design->getKind(), SORT_TOP);
+    EXPECT_EQ(design->getLocalZOrder(), 100);
+    closes = 0;
+    design->onButtonClick(design->findByName("btn_back"), engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(closes, 1) << "the design popup's back closes the ways popup";
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr);
 }
 
 TEST_F(PopDetailsWayLayerTest, TheActivityRowGoesOnlyForActivityItemsWhileTheActivityRuns) {
