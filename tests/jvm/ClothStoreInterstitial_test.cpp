@@ -3,24 +3,14 @@
 // before; a touch outside the panel closes it with no interstitial.
 #include <gtest/gtest.h>
 
-#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
 #include "Wardrobe/ClothStoreFixture.h"
 #include "platform/input/InputInjector.h"
-#include "support/JavaSideFixture.h"
+#include "support/UtilsBridgeFixture.h"
 
 namespace {
 
-class ClothStoreInterstitialTest : public jvmtest::WithJavaSide<storetest::ClothStoreTest> {
+class ClothStoreInterstitialTest : public jvmtest::WithUtilsBridge<storetest::ClothStoreTest> {
 protected:
-    void SetUp() override {
-        WithJavaSide::SetUp();
-        if (HasFatalFailure()) return;
-        QMUtils::resetForTesting();
-    }
-    void TearDown() override {
-        WithJavaSide::TearDown();
-        QMUtils::resetForTesting();
-    }
     static constexpr float kOutTime = 0.6f;
 };
 
