@@ -13,14 +13,14 @@
 #include "Activities/ActivityManager.h"
 #include "Items/PropManager.h"
 #include "Items/SuitManager.h"
-#include "TessoFramework/Localization.h"
 #include "Welfare/DailyManager.h"
 #include "Welfare/SevenDayBonusLayer.h"
 #include "WishCards/WishCardManager.h"
 #include "platform/core/Log.h"
-#include "platform/files/FileUtils.h"
 #include "platform/graphics/GraphicsFiles.h"
+#include "platform/graphics/TextureCache.h"
 #include "support/GameFixture.h"
+#include "support/ShippedResources.h"
 
 namespace {
 
@@ -31,11 +31,7 @@ class ShippedPicturesTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
-        engine::FileUtils::getInstance()->setResourceRoot(root);
-        engine::graphicsfiles::setResourceRoot(root);
-        // The language's search paths, so pictures under "res-normal" are found as the game finds them.
-        tessoFramework::Localization::getInstance()->resetForTesting();
+        testsupport::useShippedResources();
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
         WishCardManager::getInstance()->loadWishCardConfig();
@@ -45,7 +41,7 @@ protected:
     }
     void TearDown() override {
         engine::AutoreleasePool::instance().drain();
-        engine::FileUtils::destroyInstance();
+        engine::TextureCache::destroyInstance();
         GameTest::TearDown();
     }
     // The texture cache's own lookup: an empty answer is its "cannot find picture".
