@@ -69,10 +69,6 @@ protected:
         auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
         return label ? label->getString() : "<none>";
     }
-    static bool shown(engine::Node* root, const std::string& name) {
-        engine::Node* node = root ? root->findByName(name) : nullptr;
-        return node && node->isVisible();
-    }
 };
 
 }  // namespace testsupport

@@ -94,14 +94,6 @@ protected:
         for (size_t p = 1; p <= n; ++p) ids.push_back(text(row(centre, static_cast<int>(p)), "txt_content"));
         return ids;
     }
-    static bool shown(engine::Node* root, const std::string& name) {
-        engine::Node* node = root ? root->findByName(name) : nullptr;
-        return node && node->isVisible();
-    }
-    static float percent(engine::Node* root, const std::string& name) {
-        auto* bar = dynamic_cast<engine::ui::LoadingBar*>(root ? root->findByName(name) : nullptr);
-        return bar ? bar->getPercent() : -1.0f;
-    }
     static bool marked(engine::Node* node) { return node && node->getChildByTag(GXHelper::kGuidanceTag); }
     static void press(AchieveMissionCenter* centre, engine::Node* button) {
         centre->onButtonClick(button, engine::ui::Widget::TouchEventType::ENDED);
