@@ -137,4 +137,26 @@ inline void printRatio(const char* what, double numerator, double denominator, d
     std::printf("  %-52s %7.2f x   target <= %gx: %s\n", what, ratio, ceiling, verdict(measured, ratio <= ceiling));
 }
 
+// A benchmark whose median must stay below a number of milliseconds.
+struct MillisTarget {
+    const char* benchmark;
+    const char* what;
+    double below;
+};
+
+// The whole main of a program whose verdicts are each a time below a target:
+// runs the benchmarks, then prints the title and one line per target.
+inline int runWithMillisTargets(int argc, char** argv, const char* title, std::initializer_list<MillisTarget> targets) {
+    Reporter medians;
+    if (!run(argc, argv, medians)) return 1;
+    std::printf("\n%s (medians)\n", title);
+    for (const MillisTarget& target : targets) {
+        const double millis = medians.seconds(target.benchmark) * 1e3;
+        char text[32];
+        std::snprintf(text, sizeof text, "< %g ms", target.below);
+        printFigure(target.what, millis, "ms", text, millis < target.below);
+    }
+    return 0;
+}
+
 }  // namespace benchmedians

@@ -38,10 +38,6 @@ static void BM_ChapterMapChangeChapter(benchmark::State& state) {
 BENCHMARK(BM_ChapterMapChangeChapter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmedians::Reporter medians;
-    if (!benchmedians::run(argc, argv, medians)) return 1;
-    const double change = medians.seconds("BM_ChapterMapChangeChapter") * 1e3;
-    std::printf("\nchapter map (medians)\n");
-    benchmedians::printFigure("chapter change", change, "ms", "< 5 ms", change < 5);
-    return 0;
+    return benchmedians::runWithMillisTargets(argc, argv, "chapter map",
+                                              {{"BM_ChapterMapChangeChapter", "chapter change", 5}});
 }

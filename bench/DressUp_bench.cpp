@@ -65,12 +65,7 @@ static void BM_DressUpUndoAfter200TryOns(benchmark::State& state) {
 BENCHMARK(BM_DressUpUndoAfter200TryOns)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmedians::Reporter medians;
-    if (!benchmedians::run(argc, argv, medians)) return 1;
-    const double tryOn = medians.seconds("BM_DressUpTryOn") * 1e3;
-    const double undo = medians.seconds("BM_DressUpUndoAfter200TryOns") * 1e3;
-    std::printf("\ndress-up screen, stage 1 (medians)\n");
-    benchmedians::printFigure("try-on of a top", tryOn, "ms", "< 0.5 ms", tryOn < 0.5);
-    benchmedians::printFigure("undo after 200 try-ons", undo, "ms", "< 8 ms", undo < 8);
-    return 0;
+    return benchmedians::runWithMillisTargets(argc, argv, "dress-up screen, stage 1",
+                                              {{"BM_DressUpTryOn", "try-on of a top", 0.5},
+                                               {"BM_DressUpUndoAfter200TryOns", "undo after 200 try-ons", 8}});
 }

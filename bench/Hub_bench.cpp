@@ -43,10 +43,6 @@ static void BM_HubCreateEnterFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_HubCreateEnterFirstFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmedians::Reporter medians;
-    if (!benchmedians::run(argc, argv, medians)) return 1;
-    const double hub = medians.seconds("BM_HubCreateEnterFirstFrame") * 1e3;
-    std::printf("\nhub, past its guide (medians)\n");
-    benchmedians::printFigure("create, enter and first frame", hub, "ms", "< 33 ms", hub < 33);
-    return 0;
+    return benchmedians::runWithMillisTargets(argc, argv, "hub, past its guide",
+                                              {{"BM_HubCreateEnterFirstFrame", "create, enter and first frame", 33}});
 }

@@ -7,7 +7,6 @@
 #include "Activities/ShowActivityStartPop.h"
 #include "DressUp/Protagonist.h"
 #include "Hub/HubSettings.h"
-#include "Hub/HubStandIns.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Hub/NoviceGuideManager.h"
@@ -84,7 +83,7 @@ void MainInterfaceScene::showTodayPopups() {
     if (firstEntry && ShowActivityStartPop::hasTodayPopActivity()) {
         // The popup lives inside the hub, so the hub outlives its callback; a
         // counted hold here would make a cycle that keeps the hub forever.
-        hubstandins::showActivityStartPop(getUILayer(), [this] { showPopLogic(); });
+        ShowActivityStartPop::showInNode(this, [this] { showPopLogic(); });
     } else {
         showPopLogic();
     }

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "Activities/ActivityCenter.h"
 #include "DressUp/DressUpLayer.h"
-#include "Hub/HubStandIns.h"
 #include "Hub/MainChapterMap.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuide.h"
 #include "Items/FreeCurrencyLayer.h"
+#include "Missions/AchieveMissionCenter.h"
+#include "PK/PKScene.h"
 #include "Pets/PetScene.h"
 #include "Popups/PersonalInfoLayer.h"
 #include "Story/BehaviorStructure.h"
@@ -18,6 +20,8 @@
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Scene/SceneManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
+#include "Wardrobe/DesignCenter.h"
+#include "Wardrobe/IllustrationLayer.h"
 #include "Wardrobe/ResolveCenter.h"
 #include "WishCards/CardScene.h"
 #include "Welfare/FortuneWheel.h"
@@ -58,16 +62,16 @@ const Route kRoutes[] = {
          storeTrue(MainInterfaceScene::kKeyEnterWalfare);
      }},
     {"btn_illustrated_handbook", "Click_Map_IllustrationLayer",
-     [](MainInterfaceScene* hub) { hubstandins::showIllustration(hub); }},
+     [](MainInterfaceScene* hub) { IllustrationLayer::show(hub, ILLUSTRATION_SUIT, {}); }},
     {"btn_store", "Click_Map_ClotheStore", [](MainInterfaceScene* hub) { ClothStoreLayer::show(hub, -1, 0, nullptr); }},
-    {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
-    {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(hubstandins::designCenterScene()); }},
+    {"btn_dailychallenge", "Click_Map_PK", [](MainInterfaceScene*) { replace(PKScene::createScene()); }},
+    {"btn_design_center", "Click_Map_Design", [](MainInterfaceScene*) { replace(DesignCenter::createScene()); }},
     {"btn_story", "Click_Map_Story", [](MainInterfaceScene*) { replace(MainChapterMap::scene()); }},
     {"btn_pet", "Click_Map_Pet", [](MainInterfaceScene*) { replace(PetScene::scene(false, 0)); }},
     {"btn_wishing_well", "Click_Map_Wish", [](MainInterfaceScene*) { replace(CardScene::createScene()); }},
     {"btn_task", "Click_Map_Mission",
      [](MainInterfaceScene* hub) {
-         hubstandins::showMissionCentre(hub, 1, [hub] { hub->aboutRedNode(); });
+         AchieveMissionCenter::showInNode(hub, DAILY_TYPE, [hub] { hub->aboutRedNode(); });
          storeTrue(MainInterfaceScene::kKeyEnterTask);
      }},
     {"btn_freestore", "Click_Map_FreeStore", [](MainInterfaceScene* hub) { FreeStoreLayer::showInNode(hub); }},
@@ -77,12 +81,12 @@ const Route kRoutes[] = {
          SceneManager::getInstance()->replaceLoaing(DressUpLayer::scene(0, 0, true, false, nullptr));
      }},
     {"btn_decomposition_stage", "Click_Map_Resolve", [](MainInterfaceScene*) { replace(ResolveCenter::createScene()); }},
-    {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(hubstandins::activityCenterScene()); }},
+    {"btn_gift_bag", "", [](MainInterfaceScene*) { replace(ActivityCenter::createScene()); }},
     {"btn_free_diamond", "Click_Map_FreeDiamond",
      [](MainInterfaceScene* hub) { FreeCurrencyLayer::show(hub, kCurrencyDiamond, nullptr); }},
     {"btn_turntable_game", "", [](MainInterfaceScene*) { FortuneWheel::show(nullptr); }},
     // Not one of the hub's own: the versus lobby without the eleventh stage "btn_dailychallenge" waits for.
-    {"btn_pk", "", [](MainInterfaceScene*) { replace(hubstandins::pkScene()); }},
+    {"btn_pk", "", [](MainInterfaceScene*) { replace(PKScene::createScene()); }},
 };
 }  // namespace
 

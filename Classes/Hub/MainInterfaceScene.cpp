@@ -7,10 +7,10 @@
 #include "DressUp/Protagonist.h"
 #include "DressUp/RoleClothingManager.h"
 #include "Hub/DailyReset.h"
-#include "Hub/HubStandIns.h"
 #include "Hub/NoviceGuideLayer.h"
 #include "Items/LevelManager.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Missions/AchieveMissionCenter.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/AdaptScreenManager.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
@@ -220,7 +220,9 @@ void MainInterfaceScene::aboutRedNode() {
         else helper->removeGuidance(signIn);
     }
     if (engine::Node* task = findNode("btn_task")) {
-        if (hubstandins::missionCentreHasBonus()) helper->addGuidanceToNode2(task, true, kMissionDotOffset);
+        // Asked of a centre on the achievements tab that is never shown.
+        AchieveMissionCenter* centre = AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr);
+        if (centre && centre->hasBonus()) helper->addGuidanceToNode2(task, true, kMissionDotOffset);
         else helper->removeGuidance(task);
     }
     if (engine::Node* gift = findNode("btn_gift_bag")) {

@@ -1,6 +1,6 @@
 // The clothes a new player starts with, granted once on the first launch
 // (stored flag "first_launch", true until then). The title scene's entry
-// grants them; until it lands the home screen's does.
+// grants them.
 #pragma once
 
 namespace startingwardrobe {

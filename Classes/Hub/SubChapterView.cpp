@@ -23,6 +23,7 @@
 #include "platform/actions/ActionInstant.h"
 #include "platform/actions/ActionInterval.h"
 #include "platform/core/Director.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/core/Log.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/layout/ActionTimeline.h"
@@ -203,6 +204,8 @@ void SubChapterView::sweep(int runs, int cost, engine::Node* button) {
         showNoEnergyTip(button->convertToWorldSpace(engine::Vec2(50, 40)));
         return;
     }
+    // The energy, the granted runs and their counters reach the file together.
+    engine::UserDefault::Batch batch;
     energy->updateEnergy(-cost, false);
     engine::RefPtr<SubChapterView> self(this);
     StoryManager::getInstance()->reqAutoComplete(_stage->getId(), runs, _farmPropId, stillNeeded(),
@@ -213,6 +216,7 @@ void SubChapterView::sweep(int runs, int cost, engine::Node* button) {
 }
 
 void SubChapterView::guidedSweep() {
+    engine::UserDefault::Batch batch;
     engine::RefPtr<SubChapterView> self(this);
     StoryManager::getInstance()->reqAutoComplete(kGuidedSweepStage, kGuidedSweepRuns, -1, 0,
                                                  [self] { self->dismiss(); });

@@ -190,14 +190,10 @@ void PKScene::hideSuitGrid() {
 
 void PKScene::registerTouchEvent() {
     if (_touchMask) return;
-    auto* mask = engine::Layer::create();
-    mask->setName(kMaskName);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
+    engine::Layer* mask = GXHelper::getInstance()->createTouchMask(
+        kMaskName, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
     // Beneath the layout: buttons and the grid take their touches first.
     addChild(mask, -1);
     _touchMask = mask;

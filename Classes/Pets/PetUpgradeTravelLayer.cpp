@@ -128,7 +128,9 @@ void PetUpgradeTravelLayer::onEnterTransitionDidFinish() {
         NoviceGuideLayer::showNoviceGuide(this, kGuideUnlock);
     } else if (!NoviceGuideManager::getInstance()->getFinishGuide(kGuideTravel)) {
         NoviceGuideLayer::showNoviceGuide(this, kGuideTravel);
-    } else if (pets->getPetLevel(kGuidePet) == 1 && _upgradeChosen) {
+    } else if (pets->getPetLevel(kGuidePet) == 1 && _upgradeChosen &&
+               !NoviceGuideManager::getInstance()->getFinishGuide(kGuideFeed)) {
+        // Once fed under the guide, a dog still at level 1 is not guided again.
         NoviceGuideLayer::showNoviceGuide(getParent(), std::vector<int>{kGuideFeedTalk, kGuideFeed});
     }
 }

@@ -128,11 +128,16 @@ SettingsStore::Found SettingsStore::open(int busyMillis) {
 }
 
 SettingsStore::Opened SettingsStore::load(Found& found) {
+    // Once the check has found damage, whatever error reading the file gives
+    // next (SQLite may answer a bogus record length with "out of memory") comes
+    // of that damage, so the file is set aside rather than kept and retried.
+    bool damaged = false;
     const auto failed = [&](sqlite3_stmt* st) {
-        found.why = sqlite3_errmsg(_db);
+        const std::string error = sqlite3_errmsg(_db);
         const int code = sqlite3_extended_errcode(_db);
         sqlite3_finalize(st);
-        return isDamage(code, found.why) ? Opened::Damaged : Opened::Unavailable;
+        found.why = damaged ? found.why + "; then " + error : error;
+        return damaged || isDamage(code, error) ? Opened::Damaged : Opened::Unavailable;
     };
 
     // The full check reads every page and checks the key order, so damage
@@ -143,7 +148,7 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
     if (sqlite3_step(st) != SQLITE_ROW) return failed(st);
     const std::string verdict = textAt(st, 0);
     sqlite3_finalize(st);
-    bool damaged = verdict != "ok";
+    damaged = verdict != "ok";
     if (damaged) found.why = "integrity check: " + verdict;
 
     // The table must have the columns written below and the key as its one primary key.

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"the clothes store opens on the screen, unfocused", 1, false, "btn_store", nullptr,
                 [](DressUpButtonRows& t) {
                     auto* store = t.onScreen<ClothStoreLayer>();
-                    return store && store->getPropId() == -1 && store->getAmount() == 0;
+                    return store && store->getPropId() == -1 && store->getNeedCount() == 0;
                 }},
         RowCase{"the accessory menu goes back to the first", 0, true, "btn_menu_back",
                 [](DressUpButtonRows& t) { t.choose("ornaments"); },

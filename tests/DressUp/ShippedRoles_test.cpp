@@ -8,13 +8,12 @@
 #include "DressUp/RoleClothingManager.h"
 #include "DressUp/RoleManager.h"
 #include "Items/PropManager.h"
-#include "TessoFramework/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
-#include "platform/graphics/GraphicsFiles.h"
 #include "platform/graphics/TextureCache.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/GameFixture.h"
+#include "support/ShippedResources.h"
 
 namespace {
 
@@ -25,11 +24,7 @@ class ShippedRolesTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        const std::string root = std::string(TESSO_SOURCE_DIR) + "/Resources/";
-        engine::FileUtils::getInstance()->setResourceRoot(root);
-        engine::graphicsfiles::setResourceRoot(root);
-        engine::TextureCache::destroyInstance();
-        tessoFramework::Localization::getInstance()->resetForTesting();
+        testsupport::useShippedResources();
         PropManager::getInstance()->loadProps();
         RoleManager::getInstance()->resetForTesting();
         RoleClothingManager::getInstance()->resetForTesting();

@@ -4,7 +4,8 @@
 // 100 points of the centre line; the router's click sound; the buttons shown
 // by the cleared stages; the gift bag's dot over every reward row, the last
 // included; step 1's answer, the fade to stage 1's story; and the head
-// portrait, the saved head picture clipped by the stencil when there is one.
+// portrait, the saved head picture clipped by the stencil when there is one;
+// the task button's mission centre and its dot.
 #include "Hub/MainInterfaceScene.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "Hub/NoviceGuideLayer.h"
 #include "Hub/NoviceGuideManager.h"
 #include "Items/PropManager.h"
+#include "Missions/AchieveMissionCenter.h"
+#include "Missions/MissionManager.h"
 #include "Pets/PetKeys.h"
 #include "Story/StoryDirector.h"
 #include "Story/StoryManager.h"
@@ -185,11 +188,12 @@ TEST_F(MainInterfaceSceneTest, EveryButtonButTheStorePlaysTheCommonClick) {
     passHubGuide();
     MainInterfaceScene* hub = showHub();
     ASSERT_NE(hub, nullptr);
-    const size_t before = effectsPlayed(kClickSound);
+    size_t before = effectsPlayed(kClickSound);
     hub->onButtonClick(hub->getRootNode()->findByName("btn_store"), StudioLayer::TouchEventType::ENDED);
-    EXPECT_EQ(effectsPlayed(kClickSound), before);
+    EXPECT_EQ(effectsPlayed(kClickSound), before + 1) << "only the store's choice of its first cell";
     EXPECT_NE(hub->getChildByName("ClothStoreLayer"), nullptr);
 
+    before = effectsPlayed(kClickSound);
     engine::ui::Button* stray = engine::ui::Button::create();
     stray->setName("btn_no_such_row");
     hub->onButtonClick(stray, StudioLayer::TouchEventType::ENDED);
@@ -278,6 +282,28 @@ TEST_F(MainInterfaceSceneTest, TheHeadPortraitShowsTheSavedHeadClippedByTheStenc
         EXPECT_FLOAT_EQ(picture->getScale(), 0.8f);
     }
     std::filesystem::remove(saved);
+}
+
+// The daily reset of the hub's first entry completes the day's log-in
+// mission: the task button's dot, the centre on the daily tab, and no dot
+// once the claim is made and the centre closed.
+TEST_F(MainInterfaceSceneTest, TheTaskButtonOpensTheMissionCentreAndItsCloseRefreshesTheDot) {
+    passHubGuide();
+    MissionManager::getInstance()->loadMission();
+    MainInterfaceScene* hub = showHub();
+    ASSERT_NE(hub, nullptr);
+    engine::Node* task = hub->getRootNode()->findByName("btn_task");
+    EXPECT_NE(task->getChildByTag(GXHelper::kGuidanceTag), nullptr);
+    hub->onButtonClick(task, StudioLayer::TouchEventType::ENDED);
+    AchieveMissionCenter* centre = nullptr;
+    for (engine::Node* child : hub->getChildren())
+        if (auto* found = dynamic_cast<AchieveMissionCenter*>(child)) centre = found;
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->getTab(), DAILY_TYPE);
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(MainInterfaceScene::kKeyEnterTask, false));
+    centre->showDailyMissionReward(1);
+    centre->close();
+    EXPECT_EQ(task->getChildByTag(GXHelper::kGuidanceTag), nullptr);
 }
 
 }  // namespace

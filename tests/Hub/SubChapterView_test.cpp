@@ -13,6 +13,7 @@
 #include "Story/StoryProcessScene.h"
 #include "StageScreenTest.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -70,13 +71,18 @@ TEST_F(SubChapterViewTest, StarsAndSweepButtonsFollowTheBestGrade) {
     }
 }
 
-TEST_F(SubChapterViewTest, EnergyIsSpentOnlyWhenTheWholeCostIsThere) {
-    struct Case { const char* button; int energy; int left; };
-    const Case cases[] = {{"btn_done1", 5, 0}, {"btn_done1", 4, 4}, {"btn_done10", 50, 0}, {"btn_done10", 49, 49}};
+// A sweep that goes ahead takes the energy and grants its runs, missions and
+// points in one commit, so a kill between them loses or doubles nothing.
+TEST_F(SubChapterViewTest, EnergyIsSpentOnlyWhenTheWholeCostIsThereAndTheSweepIsOneCommit) {
+    struct Case { const char* button; int energy; int left; int commits; };
+    const Case cases[] = {
+        {"btn_done1", 5, 0, 1}, {"btn_done1", 4, 4, 0}, {"btn_done10", 50, 0, 1}, {"btn_done10", 49, 49, 0}};
     for (const Case& c : cases) {
         SubChapterView* view = open(1, 3);
         setEnergy(c.energy);
+        const int before = engine::UserDefault::getInstance()->commitCount();
         tap(view, c.button);
+        EXPECT_EQ(engine::UserDefault::getInstance()->commitCount(), before + c.commits) << c.button << " " << c.energy;
         EXPECT_EQ(Energy::getInstance()->getEnergyValue(), c.left) << c.button << " " << c.energy;
         view->removeFromParent();
         step(3);

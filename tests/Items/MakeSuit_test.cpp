@@ -8,6 +8,7 @@ namespace {
 
 using testsupport::ItemTablesTest;
 using Materials = std::unordered_map<int, int>;
+using Ordered = std::vector<std::pair<int, int>>;
 
 class MakeSuitTest : public ItemTablesTest {};
 
@@ -16,6 +17,7 @@ TEST_F(MakeSuitTest, MaterialsAndCosts) {
     ASSERT_NE(recipe, nullptr);
     EXPECT_EQ(recipe->getId(), 7001);
     EXPECT_EQ(recipe->getMakeSuitPartMap(), (Materials{{101001, 2}, {105001, 1}}));
+    EXPECT_EQ(recipe->getMaterials(), (Ordered{{101001, 2}, {105001, 1}})) << "in column order";
     EXPECT_EQ(recipe->getMakeSuitPartGold(), 500);
     EXPECT_EQ(recipe->getMakeSuitPartDiamond(), 0);
 }
@@ -30,6 +32,7 @@ TEST_F(MakeSuitTest, OnlyTwoNumberCellsNameAMaterial) {
 
 TEST_F(MakeSuitTest, ARepeatedMaterialKeepsItsFirstAmount) {
     EXPECT_EQ(suits()->getMakeSuitPartData(7003)->getMakeSuitPartMap(), (Materials{{101001, 2}}));
+    EXPECT_EQ(suits()->getMakeSuitPartData(7003)->getMaterials(), (Ordered{{101001, 2}}));
 }
 
 }  // namespace

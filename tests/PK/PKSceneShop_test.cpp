@@ -86,21 +86,21 @@ TEST_F(PKSceneShopTest, AReleasedTouchOnTheMaskClosesTheShop) {
 }
 
 TEST_F(PKSceneShopTest, ACellShowsItsPartsPriceNameAndOwnedMark) {
-    own(107013);
+    own(109004);
     open();
     openShop();
-    engine::Node* cell = lobby->getShopGrid()->getContent()->getChildByName("107013");
+    engine::Node* cell = lobby->getShopGrid()->getContent()->getChildByName("109004");
     ASSERT_NE(cell, nullptr);
     auto* price = dynamic_cast<engine::ui::Text*>(cell->findByName("price"));
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->getString(), std::to_string(partPrice(107013)));
+    EXPECT_EQ(price->getString(), std::to_string(partPrice(109004)));
     EXPECT_TRUE(cell->findByName("had")->isVisible());
     EXPECT_FALSE(cell->findByName("select_light")->isVisible());
     EXPECT_FALSE(lobby->getShopGrid()->getContent()->getChildByName("101013")->findByName("had")->isVisible());
 }
 
 TEST_F(PKSceneShopTest, TheExactPriceBuysThePartInOneCommitAndOneCoinLessTipsAndTakesNothing) {
-    const int part = 107013;  // cell 4 of suit 5013
+    const int part = 109004;  // cell 4 of suit 5013
     const int price = partPrice(part);
     const struct {
         int balance;
@@ -136,7 +136,7 @@ TEST_F(PKSceneShopTest, TheExactPriceBuysThePartInOneCommitAndOneCoinLessTipsAnd
 }
 
 TEST_F(PKSceneShopTest, TheBalanceIsCheckedAgainWhenTheQuestionIsAnswered) {
-    const int part = 107013;
+    const int part = 109004;
     Coin::getInstance()->setCoin(partPrice(part));
     open();
     openShop();
@@ -148,7 +148,7 @@ TEST_F(PKSceneShopTest, TheBalanceIsCheckedAgainWhenTheQuestionIsAnswered) {
 }
 
 TEST_F(PKSceneShopTest, ClosingTheRewardPopupFillsTheGridAgainWithThePartOwned) {
-    const int part = 107013;
+    const int part = 109004;
     Coin::getInstance()->setCoin(500);
     open();
     openShop();
@@ -168,6 +168,9 @@ TEST_F(PKSceneShopTest, GuideStep63AsksForTheThirdPartOfTheSuitOnShow) {
     postGuide(63);
     const int third = lobby->getCurrentSuit()->getSuitPartsID().at(2);
     EXPECT_EQ(tipQuestion(), "是否花费" + std::to_string(partPrice(third)) + "服饰币兑换该物品");
+    // The shipped suit on show sells the guide prop there, at a price the guide's top-up covers.
+    EXPECT_EQ(third, PKScene::kGuideProp);
+    EXPECT_LE(partPrice(third), PKScene::kCoinFloor);
 }
 
 }  // namespace

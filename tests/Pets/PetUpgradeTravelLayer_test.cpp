@@ -120,18 +120,21 @@ TEST_F(PetUpgradeTravelLayerTest, TheGuidesPetShowsTheStepItsStateCallsFor) {
         bool unlocked;
         int level;
         bool travelDone, upgradeTab;
+        bool feedDone;  // step 54 finished
         bool onPopup;  // else on the popup's parent
         int step;      // 0: no guide
     } cases[] = {
-        {"a locked dog: unlock", false, 0, false, false, true, 37},
-        {"travel not yet guided", true, 1, false, false, true, 39},
-        {"a level-1 dog on the feeding tab: feed", true, 1, true, true, false, 53},
-        {"a level-1 dog on the travel tab", true, 1, true, false, false, 0},
-        {"a level-2 dog", true, 2, true, true, false, 0},
+        {"a locked dog: unlock", false, 0, false, false, false, true, 37},
+        {"travel not yet guided", true, 1, false, false, false, true, 39},
+        {"a level-1 dog on the feeding tab: feed", true, 1, true, true, false, false, 53},
+        {"a level-1 dog fed under the guide before", true, 1, true, true, true, false, 0},
+        {"a level-1 dog on the travel tab", true, 1, true, false, false, false, 0},
+        {"a level-2 dog", true, 2, true, true, false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         NoviceGuideManager::getInstance()->setFinishGuide(39, false);
+        NoviceGuideManager::getInstance()->setFinishGuide(54, c.feedDone);
         if (c.unlocked) unlockAt(703, c.level);
         if (c.travelDone) finishGuide({39});
         open(703, c.upgradeTab);

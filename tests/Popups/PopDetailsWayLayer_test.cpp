@@ -140,32 +140,24 @@ TEST_F(PopDetailsWayLayerTest, TheStoreOpensFromItsLimitStageElseTellsWhichStage
         if (store) {
             EXPECT_EQ(store->getLocalZOrder(), ClothStoreLayer::kZOrder);
             EXPECT_EQ(store->getPropId(), c.itemId);
-            EXPECT_EQ(store->getAmount(), 2);
+            EXPECT_EQ(store->getNeedCount(), 2);
         }
         popup->removeFromParent();
     }
 }
 
-TEST_F(PopDetailsWayLayerTest, ClosingAScreenOpenedInsideClosesThePopup) {
-    const struct {
-        int itemId;
-        const char* button;
-    } cases[] = {{110002, "btn_cloth_store"}, {110017, "btn_design"},
-                 {110128, "btn_activity"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        closes = 0;
-        PopDetailsWayLayer* popup = open(c.itemId);
-        press(c.button);
-        auto* screen = childOf<StandInScreen>(popup);
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getLocalZOrder(), std::string(c.button) == "btn_cloth_store" ? 2147483637 : 100);
-        EXPECT_EQ(closes, 0);
-        screen->close();
-        EXPECT_EQ(closes, 1);
-        step(kOutFrames + 1);
-        EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
-    }
+TEST_F(PopDetailsWayLayerTest, ClosingTheStoreOpenedInsideClosesThePopup) {
+    closes = 0;
+    PopDetailsWayLayer* popup = open(110002);
+    press("btn_cloth_store");
+    auto* store = childOf<ClothStoreLayer>(popup);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getLocalZOrder(), 2147483637);
+    EXPECT_EQ(closes, 0);
+    store->close();
+    EXPECT_EQ(closes, 1);
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed with its screen";
 }
 
 TEST_F(PopDetailsWayLayerTest, TheCardScreenAndTheLobbyOpenInsideAndTheirBackButtonClosesThePopup) {
@@ -233,6 +225,12 @@ TEST_F(PopDetailsWayLayerTest, TheDesignOpensFromTheSuitsUnlockStageElseTellsWhi
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->getSuitId(), 9103);
     EXPECT_EQ(design->getKind(), SORT_TOP);
+    EXPECT_EQ(design->getLocalZOrder(), 100);
+    closes = 0;
+    design->onButtonClick(design->findByName("btn_back"), engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(closes, 1) << "the design popup's back closes the ways popup";
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr);
 }
 
 TEST_F(PopDetailsWayLayerTest, TheActivityRowGoesOnlyForActivityItemsWhileTheActivityRuns) {
@@ -248,8 +246,15 @@ TEST_F(PopDetailsWayLayerTest, TheActivityRowGoesOnlyForActivityItemsWhileTheAct
     ASSERT_TRUE(ActivityManager::getInstance()->isActivityTime(1)) << "the shipped activity 1 runs in 2026";
     popup = open(110128);
     press("btn_activity");
-    EXPECT_NE(childOf<ActivityCenter>(popup), nullptr);
-    popup->removeFromParent();
+    ActivityCenter* centre = childOf<ActivityCenter>(popup);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->getLocalZOrder(), ActivityCenter::kZOrder);
+    // The centre's back button closes the popup, and the centre with it.
+    auto* back = centre->findByName("btn_back");
+    ASSERT_NE(back, nullptr);
+    centre->onButtonClick(back, engine::ui::Widget::TouchEventType::ENDED);
+    step(kOutFrames + 1);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closed with its centre";
 
     engine::wallclock::setVirtualMillis(4102416000LL * 1000);  // past its end
     popup = open(110128);

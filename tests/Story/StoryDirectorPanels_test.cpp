@@ -415,4 +415,14 @@ TEST_F(StoryPanelsTest, UnderAutoPlayAChoiceStillWaitsForItsOption) {
     EXPECT_EQ(lineOnStage(story), 4200101) << "auto-play goes on after the choice";
 }
 
+TEST_F(StoryPanelsTest, GuideStep76PointsAtTheOptionItPicks) {
+    StoryDirector* story = open(4, 1);
+    typeOut(story, Panel::Choice);
+    ASSERT_TRUE(story->areOptionsOpen());
+    NoviceGuideLayer* overlay = NoviceGuideLayer::showNoviceGuide(director()->getRunningScene(), 76);
+    ASSERT_NE(overlay, nullptr);
+    play(0.1f);
+    EXPECT_EQ(overlay->getTargetNode(), option(story, 2));
+}
+
 }  // namespace

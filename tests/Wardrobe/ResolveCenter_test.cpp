@@ -24,12 +24,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Text.h"
+#include "support/ClothesTableResources.h"
+#include "support/DiskAtNotices.h"
 #include "support/SettingsOnDisk.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Rows = std::map<std::string, std::string>;
 
 // Rarity 1: the yield items and the owned-count cases; rarity 2: a long tab.
@@ -49,23 +50,10 @@ protected:
     void SetUp() override {
         ShippedScreenTest::SetUp();
         // The shipped resources, with this test's clothes table in place of theirs.
-        const fs::path shipped = fs::path(TESSO_SOURCE_DIR) / "Resources";
-        const std::string root = tempDir() + "resources/";
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::copy(shipped / "config", root + "config", fs::copy_options::recursive);
-        std::ofstream table(root + "config/clothe.csv", std::ios::trunc);
-        table << "id,name,introduction,sort,sub_sort,rarity,approach_way,activity_kind,gold,diamond,coin,suit_id,"
-                 "store_limit,sellGold,sellGem,chaper_limit,paths,icon_path,collision_id,collision_sort,pure,sweet,"
-                 "sexy,grace,gorgeous,smart,warm,cool,total\n";
-        table << row(kGemAndGold, 1, 100, 2) << row(kGoldOnly, 1, 50, 0) << row(101003, 1, 10, 0)
-              << row(101004, 1, 10, 0);
-        for (int i = 0; i < kLongTabSize; ++i) table << row(kLongTabFirst + i, 2, 1, 0);
-        table.close();
-        engine::FileUtils::getInstance()->setResourceRoot(root);
-        engine::graphicsfiles::setResourceRoot(root);
-        engine::TextureCache::destroyInstance();
+        std::string rows = row(kGemAndGold, 1, 100, 2) + row(kGoldOnly, 1, 50, 0) + row(101003, 1, 10, 0) +
+                           row(101004, 1, 10, 0);
+        for (int i = 0; i < kLongTabSize; ++i) rows += row(kLongTabFirst + i, 2, 1, 0);
+        testsupport::useClothesTable(tempDir(), rows);
         PropManager::getInstance()->loadProps();
     }
     void TearDown() override {
@@ -273,18 +261,6 @@ TEST_F(ResolveCenterTest, TheYieldShowsOnlyTheCurrenciesItHas) {
     }
 }
 
-// Reads the settings file at every balance notice the decomposition posts.
-class DiskAtNotices : public engine::Ref {
-public:
-    DiskAtNotices() {
-        for (const char* name : {"diamond_noti", "gold_noti"})
-            engine::NotificationCenter::getInstance()->addObserver(
-                this, [this](engine::Ref*) { seen.push_back(testsupport::settingsOnDisk()); }, name);
-    }
-    ~DiskAtNotices() override { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
-    std::vector<Rows> seen;
-};
-
 TEST_F(ResolveCenterTest, DecomposingRemovesTheCopiesAndGrantsTheYieldInOneCommit) {
     own({{kGemAndGold, 4}, {kGoldOnly, 2}});
     engine::UserDefault::getInstance()->setIntegerForKey("KEY_GOLD", 1000);
@@ -297,7 +273,7 @@ TEST_F(ResolveCenterTest, DecomposingRemovesTheCopiesAndGrantsTheYieldInOneCommi
     ASSERT_EQ(select(1), "3/3");
 
     const Rows before = testsupport::settingsOnDisk();
-    engine::RefPtr<DiskAtNotices> watcher(new DiskAtNotices());
+    engine::RefPtr<testsupport::DiskAtNotices> watcher(new testsupport::DiskAtNotices());
     watcher->release();
     decompose();
     ASSERT_FALSE(watcher->seen.empty());

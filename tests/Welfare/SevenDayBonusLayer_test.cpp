@@ -107,4 +107,13 @@ TEST_F(SevenDayBonusLayerTest, GuideStep69ClaimsDayOneOnlyWhileItIsOpen) {
     EXPECT_EQ(SevenDayBonusLayer::getSaveDay(), 1) << "step 69 claims day 1, not day 2";
 }
 
+TEST_F(SevenDayBonusLayerTest, GuideStep69PointsAtDayOne) {
+    setClock(utc(0, 9));
+    open();
+    NoviceGuideLayer* overlay = NoviceGuideLayer::showNoviceGuide(scene, SevenDayBonusLayer::kGuideStep);
+    ASSERT_NE(overlay, nullptr);
+    step();
+    EXPECT_EQ(overlay->getTargetNode(), cell(1)) << "the hand is on the cell the step claims";
+}
+
 }  // namespace

@@ -35,14 +35,6 @@ protected:
     }
 
     static engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
-    static bool shown(engine::Node* root, const std::string& name) {
-        engine::Node* node = root ? root->findByName(name) : nullptr;
-        return node && node->isVisible();
-    }
-    static float percent(engine::Node* root, const std::string& name) {
-        auto* bar = dynamic_cast<engine::ui::LoadingBar*>(root ? root->findByName(name) : nullptr);
-        return bar ? bar->getPercent() : -1.0f;
-    }
 };
 
 }  // namespace testsupport

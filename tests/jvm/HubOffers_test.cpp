@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Activities/ActivityManager.h"
+#include "Activities/ShowActivityStartPop.h"
 #include "Hub/HubSettings.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Hub/NoviceGuideManager.h"
@@ -17,7 +18,6 @@
 #include "Items/FreeCurrencyLayer.h"
 #include "Items/FreeCurrencyOffer.h"
 #include "Items/PropManager.h"
-#include "TessoFramework/Layer/StandInScreen.h"
 #include "Story/StoryManager.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
@@ -97,6 +97,12 @@ TEST_F(HubOffersTest, NoVideoReadyNoOffer) {
     EXPECT_EQ(offersOnEntry(), std::vector<std::string>{});
 }
 
+ShowActivityStartPop* startPopOn(MainInterfaceScene* hub) {
+    for (engine::Node* child : hub->getChildren())
+        if (auto* popup = dynamic_cast<ShowActivityStartPop*>(child)) return popup;
+    return nullptr;
+}
+
 TEST_F(HubOffersTest, TheLaunchsFirstEntryShowsTheActivityPopupBeforeTheOffers) {
     videoReady(true);
     engine::UserDefault* settings = engine::UserDefault::getInstance();
@@ -107,7 +113,7 @@ TEST_F(HubOffersTest, TheLaunchsFirstEntryShowsTheActivityPopupBeforeTheOffers) 
 
     MainInterfaceScene* hub = enterHub();
     ASSERT_NE(hub, nullptr);
-    auto* popup = dynamic_cast<StandInScreen*>(hub->getUILayer()->getChildByName("ShowActivityStartPop"));
+    ShowActivityStartPop* popup = startPopOn(hub);
     ASSERT_NE(popup, nullptr) << "the activity start popup on the first entry";
     EXPECT_EQ(offersOn(hub), std::vector<std::string>{}) << "no offer while the activity popup shows";
     popup->close();
@@ -116,7 +122,7 @@ TEST_F(HubOffersTest, TheLaunchsFirstEntryShowsTheActivityPopupBeforeTheOffers) 
 
     hub = enterHub();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->getUILayer()->getChildByName("ShowActivityStartPop"), nullptr) << "once a launch";
+    EXPECT_EQ(startPopOn(hub), nullptr) << "once a launch";
     EXPECT_FALSE(hub->isSpeaking()) << "the greeting once a launch too";
 }
 

@@ -3,23 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Pets/PetPopupFixture.h"
-#include "TessoFramework/CrossPlatformAPI/qmutils/QMUtils.h"
-#include "support/JavaSideFixture.h"
+#include "support/UtilsBridgeFixture.h"
 
 namespace {
 
-class PetPopupInterstitialTest : public jvmtest::WithJavaSide<pettest::PetPopupTest> {
-protected:
-    void SetUp() override {
-        WithJavaSide::SetUp();
-        if (HasFatalFailure()) return;
-        QMUtils::resetForTesting();
-    }
-    void TearDown() override {
-        WithJavaSide::TearDown();
-        QMUtils::resetForTesting();
-    }
-};
+using PetPopupInterstitialTest = jvmtest::WithUtilsBridge<pettest::PetPopupTest>;
 
 TEST_F(PetPopupInterstitialTest, TheBackgroundsFirstTouchShowsOneInterstitial) {
     unlockAt(701, 2);

@@ -19,6 +19,7 @@
 #include "platform/graphics/TextureCache.h"
 #include "platform/input/InputInjector.h"
 #include "platform/labels/Label.h"
+#include "platform/ui/LoadingBar.h"
 #include "support/GameFixture.h"
 
 namespace testsupport {
@@ -72,6 +73,17 @@ protected:
         for (const engine::AudioCall& call : engine::SimpleAudioEngine::getInstance()->calls())
             if (call.name == "playEffect" && !call.args.empty() && call.args[0] == path) ++n;
         return n;
+    }
+
+    // Whether the named node under root is there and visible.
+    static bool shown(engine::Node* root, const std::string& name) {
+        engine::Node* node = root ? root->findByName(name) : nullptr;
+        return node && node->isVisible();
+    }
+    // The named loading bar's percent under root, -1 when there is none.
+    static float percent(engine::Node* root, const std::string& name) {
+        auto* bar = dynamic_cast<engine::ui::LoadingBar*>(root ? root->findByName(name) : nullptr);
+        return bar ? bar->getPercent() : -1.0f;
     }
 
     static constexpr int kTipZOrder = 2147483647;

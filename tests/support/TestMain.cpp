@@ -1,5 +1,5 @@
 // Test entry: runs every test with the wall clock virtual, so no test reads
-// the real time by accident.
+// the real time by accident, and drains the autorelease pool at the end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Ref.h"
 #include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     engine::FileUtils::getInstance()->setWritablePath(root);
     engine::UserDefault::resetForTesting(root + "settings");
     const int rc = RUN_ALL_TESTS();
+    // What fixtures autoreleased after their engine's last frame (tables they
+    // reload as they tear down) is released here, as a next frame would.
+    engine::AutoreleasePool::instance().drain();
     engine::UserDefault::destroyInstance();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);

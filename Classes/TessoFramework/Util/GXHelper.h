@@ -23,6 +23,7 @@ class ActionTimeline;
 class Event;
 class EventListenerTouchOneByOne;
 class FiniteTimeAction;
+class Layer;
 class LayerColor;
 class Node;
 class Ref;
@@ -131,6 +132,13 @@ public:
     void addWidgetEvent(engine::ui::Widget* widget, const std::string& name, const WidgetTouchCallback& callback);
     // Every listener of the node itself (its descendants keep theirs).
     void removeNodeEvent(engine::Node* node);
+    // An empty layer of that name whose one-by-one listener (scene-graph
+    // priority, not swallowing) hands every touch to the three functions: the
+    // touch mask under a screen's buttons that closes its parts list.
+    using TouchBegan = std::function<bool(engine::Touch*, engine::Event*)>;
+    using TouchPhase = std::function<void(engine::Touch*, engine::Event*)>;
+    engine::Layer* createTouchMask(const std::string& name, const TouchBegan& began, const TouchPhase& moved,
+                                   const TouchPhase& ended);
     // Gives the callback to the first widget (or button) of every branch
     // under the root; nothing below such a widget is visited.
     void setWidgetsEvent(engine::Node* root, const WidgetTouchCallback& callback);

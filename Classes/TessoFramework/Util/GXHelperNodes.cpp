@@ -7,6 +7,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/graphics/LayerColor.h"
 #include "platform/input/TouchEvents.h"
+#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 
@@ -50,6 +51,19 @@ bool GXHelper::_EventParams::isTouchInSide() const {
 engine::ui::Widget* GXHelper::findViewByName(engine::Node* root, const std::string& name,
                                              const WidgetTouchCallback& callback) const {
     return findViewByName<engine::ui::Widget>(root, name, callback);
+}
+
+engine::Layer* GXHelper::createTouchMask(const std::string& name, const TouchBegan& began, const TouchPhase& moved,
+                                        const TouchPhase& ended) {
+    auto* mask = engine::Layer::create();
+    mask->setName(name);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = began;
+    listener->onTouchMoved = moved;
+    listener->onTouchEnded = ended;
+    mask->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, mask);
+    return mask;
 }
 
 engine::EventListenerTouchOneByOne* GXHelper::setNodeEvent(engine::Node* node, bool moveWithTouch,
