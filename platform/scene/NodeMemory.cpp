@@ -1,6 +1,5 @@
 #include "platform/scene/NodeMemory.h"
 
-#include <cstdint>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -18,9 +17,7 @@ namespace engine {
 namespace nodememory {
 namespace {
 
-// Blocks start on a cache line, so what a walk reads first of a node (its
-// leading fields) takes one line, not two.
-constexpr std::size_t kGrain = 64;
+constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargestPooled = 2048;  // larger nodes come from the heap
 constexpr std::size_t kSlabBytes = 64 * 1024;
 
@@ -39,8 +36,7 @@ public:
         const std::size_t bytes = (cls + 1) * kGrain;
         if (_slabLeft < bytes) {
             // The rest of the old slab is given up: at most one block's worth.
-            auto* slab = static_cast<char*>(::operator new(kSlabBytes + kGrain));
-            _slabNext = slab + (kGrain - reinterpret_cast<std::uintptr_t>(slab) % kGrain) % kGrain;
+            _slabNext = static_cast<char*>(::operator new(kSlabBytes));
             _slabLeft = kSlabBytes;
         }
         void* block = _slabNext;
