@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ public:
 
     Node();
     static void* operator new(std::size_t size) { return nodememory::allocate(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+        try {
+            return nodememory::allocate(size);
+        } catch (...) {
+            return nullptr;
+        }
+    }
     static void operator delete(void* block, std::size_t size) noexcept { nodememory::release(block, size); }
     static Node* create();
     virtual bool init();
