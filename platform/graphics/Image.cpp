@@ -1,6 +1,7 @@
 #include "platform/graphics/Image.h"
 
 #include <png.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -133,8 +134,35 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
     return true;
 }
 
-bool Image::decodePng(const uint8_t* data, size_t size, PixelData& out, std::string& error) {
-    png_image image;
+namespace {
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Walks the chunks after the signature, checking each one's CRC, up to IEND:
+// a truncated or damaged file fails here without inflating any pixels.
+bool chunksAreWhole(const uint8_t* data, size_t size, std::string& error) {
+    size_t at = 8;
+    while (size - at >= 12) {
+        const uint32_t length = bigEndian32(data + at);
+        if (length > size - at - 12) break;
+        const uint8_t* type = data + at + 4;
+        const uLong crc = crc32(0L, type, static_cast<uInt>(length + 4));
+        if (crc != bigEndian32(type + 4 + length)) {
+            error = "damaged chunk";
+            return false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) return true;
+        at += 12 + static_cast<size_t>(length);
+    }
+    error = "truncated file";
+    return false;
+}
+
+// Reads the header into `image` and checks the size: `alpha` tells whether
+// the file has an alpha channel or a transparent colour.
+bool beginPng(png_image& image, const uint8_t* data, size_t size, bool& alpha, std::string& error) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) {
@@ -142,13 +170,22 @@ bool Image::decodePng(const uint8_t* data, size_t size, PixelData& out, std::str
         png_image_free(&image);
         return false;
     }
-    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
     if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
         error = "unsupported size";
         png_image_free(&image);
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool Image::decodePng(const uint8_t* data, size_t size, PixelData& out, std::string& error) {
+    png_image image;
+    bool alpha = false;
+    if (!beginPng(image, data, size, alpha, error)) return false;
     std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
         error = image.message;
@@ -159,6 +196,19 @@ bool Image::decodePng(const uint8_t* data, size_t size, PixelData& out, std::str
     out.height = static_cast<int>(image.height);
     out.hasAlpha = alpha;
     out.rgba = std::move(rgba);
+    return true;
+}
+
+bool Image::inspectPng(const uint8_t* data, size_t size, PixelData& header, std::string& error) {
+    png_image image;
+    bool alpha = false;
+    if (!beginPng(image, data, size, alpha, error)) return false;
+    png_image_free(&image);
+    if (!chunksAreWhole(data, size, error)) return false;
+    header.width = static_cast<int>(image.width);
+    header.height = static_cast<int>(image.height);
+    header.hasAlpha = alpha;
+    header.rgba.clear();
     return true;
 }
 

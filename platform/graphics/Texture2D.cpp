@@ -48,7 +48,36 @@ bool Texture2D::initWithPixels(PixelData pixels, PixelFormat format) {
     }
     _format = format == PixelFormat::AUTO ? (pixels.hasAlpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888) : format;
     _pixels = std::move(pixels);
+    _png.clear();
     return true;
+}
+
+bool Texture2D::initWithPngData(std::vector<uint8_t> png, const std::string& origin) {
+    PixelData header;
+    std::string error;
+    if (!Image::inspectPng(png.data(), png.size(), header, error)) {
+        log("Image: '%s' is not a readable PNG (%s)", origin.c_str(), error.c_str());
+        return false;
+    }
+    _format = header.hasAlpha ? PixelFormat::RGBA8888 : PixelFormat::RGB888;
+    _pixels = std::move(header);
+    _png = std::move(png);
+    _path = origin;
+    return true;
+}
+
+void Texture2D::decodePng() const {
+    PixelData decoded;
+    std::string error;
+    if (Image::decodePng(_png.data(), _png.size(), decoded, error) && decoded.width == _pixels.width &&
+        decoded.height == _pixels.height) {
+        _pixels.rgba = std::move(decoded.rgba);
+    } else {
+        // The chunks were whole but the compressed pixels are not: draw nothing.
+        log("Image: '%s' is not a readable PNG (%s)", _path.c_str(), error.c_str());
+        _pixels.rgba.assign(static_cast<size_t>(_pixels.width) * _pixels.height * 4, 0);
+    }
+    _png = std::vector<uint8_t>();
 }
 
 bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
@@ -60,13 +89,14 @@ bool Texture2D::initWithSize(int width, int height, PixelFormat format) {
     _pixels.height = height;
     _pixels.hasAlpha = pixelFormatHasAlpha(format);
     _pixels.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    _png.clear();
     _format = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
     return true;
 }
 
 Image* Texture2D::toImage() const {
     auto* image = new Image();
-    if (_pixels.rgba.empty() || !image->initWithPixels(_pixels)) {
+    if (pixels().rgba.empty() || !image->initWithPixels(_pixels)) {
         delete image;
         return nullptr;
     }
@@ -80,7 +110,7 @@ Color4B Texture2D::texel(int x, int y) const {
 }
 
 Color4B Texture2D::sample(float x, float y, const Rect& bounds) const {
-    if (_pixels.rgba.empty()) return Color4B(0, 0, 0, 0);
+    if (pixels().rgba.empty()) return Color4B(0, 0, 0, 0);
     // The texels a region may read: its bounds, inside the texture.
     const int minX = std::max(0, static_cast<int>(std::floor(bounds.getMinX() + 0.001f)));
     const int minY = std::max(0, static_cast<int>(std::floor(bounds.getMinY() + 0.001f)));

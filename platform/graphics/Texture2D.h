@@ -4,7 +4,9 @@
 // size in pixels.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Types.h"
@@ -32,6 +34,10 @@ public:
 
     bool initWithImage(Image* image, PixelFormat format = PixelFormat::AUTO);
     bool initWithPixels(PixelData pixels, PixelFormat format = PixelFormat::AUTO);
+    // From a PNG file's bytes: the header and chunks are checked now, the
+    // pixels decoded when first used (drawing, sampling, copying), so a
+    // picture that is placed but never drawn costs no decoding.
+    bool initWithPngData(std::vector<uint8_t> png, const std::string& origin);
     // A blank (transparent) texture, as render targets use.
     bool initWithSize(int width, int height, PixelFormat format);
 
@@ -53,8 +59,8 @@ public:
     void setPath(const std::string& path) { _path = path; }
 
     // Pixels, rows from the top.
-    const uint8_t* getPixels() const { return _pixels.rgba.data(); }
-    uint8_t* getMutablePixels() { return _pixels.rgba.data(); }
+    const uint8_t* getPixels() const { return pixels().rgba.data(); }
+    uint8_t* getMutablePixels() { return const_cast<uint8_t*>(getPixels()); }
     // A copy as an image (autoreleased).
     Image* toImage() const;
 
@@ -63,8 +69,16 @@ public:
     Color4B sample(float x, float y, const Rect& bounds) const;
 
 private:
+    const PixelData& pixels() const {
+        if (!_png.empty()) decodePng();
+        return _pixels;
+    }
+    void decodePng() const;
     Color4B texel(int x, int y) const;
-    PixelData _pixels;
+    // Before the first use of a PNG-made texture, _pixels holds only its size
+    // and alpha and _png the file.
+    mutable PixelData _pixels;
+    mutable std::vector<uint8_t> _png;
     PixelFormat _format = PixelFormat::RGBA8888;
     bool _smooth = true;
     std::string _path;

@@ -47,14 +47,16 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     }
     auto it = _textures.find(key);
     if (it != _textures.end()) return it->second;
-    Image image;
-    if (!image.initWithImageFile(key)) return nullptr;
+    std::vector<uint8_t> png;
+    if (!Image::readFile(key, png)) {
+        log("Image: cannot read '%s'", key.c_str());
+        return nullptr;
+    }
     auto* texture = new Texture2D();
-    if (!texture->initWithImage(&image)) {
+    if (!texture->initWithPngData(std::move(png), key)) {
         delete texture;
         return nullptr;
     }
-    texture->setPath(key);
     _textures[key] = texture;
     return texture;
 }
