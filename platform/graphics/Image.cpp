@@ -1,12 +1,14 @@
 #include "platform/graphics/Image.h"
 
+#include <fcntl.h>
 #include <png.h>
-#include <zlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/graphics/GraphicsFiles.h"
@@ -240,10 +242,23 @@ bool Image::encodePng(const uint8_t* rgba, int width, int height, bool withAlpha
 }
 
 bool Image::readFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Sized by the file, read in one go; a file that grows meanwhile is read to its end.
+    struct stat st;
+    out.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+    size_t filled = 0;
+    for (;;) {
+        if (filled == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            out.resize(n == 0 ? filled : 0);
+            return n == 0;
+        }
+        filled += static_cast<size_t>(n);
+    }
 }
 
 bool Image::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& data) {

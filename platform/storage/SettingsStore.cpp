@@ -154,6 +154,7 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
     // The table must have the columns written below and the key as its one primary key.
     bool hasKey = false, hasKind = false, hasValue = false, foreign = false;
     _hasSeq = false;
+    _hasTable = false;
     if (sqlite3_prepare_v2(_db, "PRAGMA table_info(settings)", -1, &st, nullptr) != SQLITE_OK) return failed(st);
     int columns = 0, rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -190,6 +191,7 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         found.why = "settings table of the wrong shape";
         return Opened::Damaged;
     }
+    _hasTable = true;
 
     // Read in key order; a key found twice (only a damaged file holds one) is
     // read again in write order, so the newest of its rows is the one kept.
@@ -259,14 +261,13 @@ bool SettingsStore::prepareForWrites(std::string& why, int& code) {
                  "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, seq INTEGER) WITHOUT ROWID",
                  why, &code))
         return false;
-    // A table made before rows carried their write order gets the column; its old rows read as oldest.
-    sqlite3_stmt* st = nullptr;
-    bool hasSeq = false;
-    if (sqlite3_prepare_v2(_db, "SELECT 1 FROM pragma_table_info('settings') WHERE name = 'seq'", -1, &st,
-                           nullptr) == SQLITE_OK)
-        hasSeq = sqlite3_step(st) == SQLITE_ROW;
-    sqlite3_finalize(st);
-    if (!hasSeq && !execute(_db, "ALTER TABLE settings ADD COLUMN seq INTEGER", why, &code)) return false;
+    // A table made before rows carried their write order gets the column; its
+    // old rows read as oldest. load() has read the table's columns; a table it
+    // did not find is made above with the column.
+    if (_hasTable && !_hasSeq) {
+        if (!execute(_db, "ALTER TABLE settings ADD COLUMN seq INTEGER", why, &code)) return false;
+        _hasSeq = true;
+    }
     if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value, seq) VALUES (?1, ?2, ?3, ?4)", -1,
                            &_upsert, nullptr) != SQLITE_OK) {
         why = sqlite3_errmsg(_db);

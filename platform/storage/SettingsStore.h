@@ -90,6 +90,7 @@ private:
     // resolves to its newest write.
     int64_t _nextSeq = 1;
     bool _hasSeq = false;
+    bool _hasTable = false;  // load() found the settings table
     bool _failing = false;
 };
 

@@ -362,4 +362,33 @@ TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAndItsValues) {
     EXPECT_EQ(rc, 0) << "the exit code names the step of the child that failed";
 }
 
+// A file from before rows carried their write order: its rows are read, the
+// first open gives the table the column, and later writes land beside the old
+// rows; a second open finds the column and adds nothing.
+TEST_F(SettingsStoreTest, ATableWithoutTheWriteOrderGetsItAndKeepsItsRows) {
+    UserDefault::destroyInstance();
+    exec(storeFile(),
+         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "INSERT INTO settings VALUES ('old_a', 2, 41), ('old_b', 2, 42)");
+    ASSERT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM pragma_table_info('settings') WHERE name = 'seq'"), 0);
+
+    LogCapture capture;
+    UserDefault* ud = restart();
+    EXPECT_EQ(ud->getIntegerForKey("old_a", -1), 41);
+    ud->setIntegerForKey("old_b", 43);
+    ud->setIntegerForKey("new_c", 44);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM pragma_table_info('settings') WHERE name = 'seq'"), 1);
+    ud = restart();
+    EXPECT_EQ(ud->getIntegerForKey("old_a", -1), 41);
+    EXPECT_EQ(ud->getIntegerForKey("old_b", -1), 43);
+    EXPECT_EQ(ud->getIntegerForKey("new_c", -1), 44);
+    ud->setIntegerForKey("new_d", 45);
+    ASSERT_TRUE(ud->flush());
+    EXPECT_EQ(restart()->getIntegerForKey("new_d", -1), 45);
+    EXPECT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM settings"), 4);
+    EXPECT_FALSE(capture.contains("damaged"));
+    EXPECT_FALSE(capture.contains("flush to"));
+}
+
 }  // namespace
