@@ -254,7 +254,12 @@ bool SettingsStore::prepareForWrites(std::string& why, int& code) {
     // survives a kill of the process; after a power cut the file is still
     // consistent but the last commits may be missing. A full sync per flush
     // would cost a disk round trip on every single write the game makes.
-    if (!execute(_db, "PRAGMA journal_mode=WAL", why, &code) ||
+    // A file without tables holds nothing yet, so its switch to WAL keeps its
+    // undo record in memory: no journal file is made, synced and deleted at
+    // a first start. Cut short, the switch leaves an empty or unreadable file,
+    // which the next open takes as new or sets aside, losing nothing.
+    if ((!_hasTable && !execute(_db, "PRAGMA journal_mode=MEMORY", why, &code)) ||
+        !execute(_db, "PRAGMA journal_mode=WAL", why, &code) ||
         !execute(_db, "PRAGMA synchronous=NORMAL", why, &code) ||
         !execute(_db,
                  "CREATE TABLE IF NOT EXISTS settings ("

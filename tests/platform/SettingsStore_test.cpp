@@ -391,4 +391,24 @@ TEST_F(SettingsStoreTest, ATableWithoutTheWriteOrderGetsItAndKeepsItsRows) {
     EXPECT_FALSE(capture.contains("flush to"));
 }
 
+// A first start makes the file in WAL mode with no rollback journal left
+// behind, also when an earlier start was cut short after the switch to WAL
+// and before the table was made.
+TEST_F(SettingsStoreTest, ANewFileIsMadeInWalModeAndKeepsItsValues) {
+    for (const bool switchedBefore : {false, true}) {
+        UserDefault::destroyInstance();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (switchedBefore) exec(storeFile(), "PRAGMA journal_mode=WAL");
+        LogCapture capture;
+        UserDefault* ud = restart();
+        ud->setIntegerForKey("first", 1);
+        ASSERT_TRUE(ud->flush()) << switchedBefore;
+        EXPECT_EQ(scalar(storeFile(), "SELECT journal_mode = 'wal' FROM pragma_journal_mode"), 1) << switchedBefore;
+        EXPECT_FALSE(fs::exists(storeFile() + "-journal")) << switchedBefore;
+        EXPECT_EQ(restart()->getIntegerForKey("first", -1), 1) << switchedBefore;
+        EXPECT_FALSE(capture.contains("damaged")) << switchedBefore;
+    }
+}
+
 }  // namespace
