@@ -25,7 +25,7 @@ bool splitPair(const std::string& cell, std::string& first, std::string& second)
     return true;
 }
 
-// Pairs of whole numbers: a part 12.5 reads as 12.
+// Pairs of whole numbers: a value such as "12.5" reads as 12.
 void readIntPair(const std::string& cell, float& x, float& y) {
     std::string a, b;
     if (!splitPair(cell, a, b)) return;
