@@ -14,6 +14,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "support/GameFixture.h"
+#include "support/ShippedResources.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class ShippedTablesTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(TESSO_SOURCE_DIR) + "/Resources/");
-        SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
+        testsupport::useShippedResources();
         ActivityManager::getInstance()->loadActivity();
         ActivityManager::getInstance()->loadActivityReward();
         PropManager::getInstance()->loadProps();

@@ -15,6 +15,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "support/GameFixture.h"
+#include "support/ShippedResources.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ class ShippedPKTableTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(TESSO_SOURCE_DIR) + "/Resources/");
-        SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
+        testsupport::useShippedResources();
         PropManager::getInstance()->loadProps();
         LevelManager::getInstance()->loadData();
         PKManager::getInstance()->loadPKConfig();

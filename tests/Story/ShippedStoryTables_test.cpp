@@ -13,6 +13,7 @@
 #include "TessoFramework/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "support/ShippedResources.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ class ShippedStoryTablesTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::FileUtils::getInstance()->setResourceRoot(std::string(TESSO_SOURCE_DIR) + "/Resources/");
-        SingleTon<tessoFramework::Localization>::getInstance()->resetForTesting();
+        testsupport::useShippedResources();
         PropManager::getInstance()->loadProps();
         SuitManager::getInstance()->loadSuitConfig();
         SuitManager::getInstance()->loadMakeSuitConfig();
