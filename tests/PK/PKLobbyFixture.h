@@ -22,7 +22,6 @@
 #include "Popups/PopTipLayer.h"
 #include "TessoFramework/Localization.h"
 #include "platform/core/Director.h"
-#include "platform/core/Ref.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
@@ -57,8 +56,6 @@ protected:
         RoleClothingManager::getInstance()->resetForTesting();
         PropManager::getInstance()->loadProps();
         engine::NotificationCenter::resetForTesting();
-        // The tables' parsers were autoreleased after the engine's last frame.
-        engine::AutoreleasePool::instance().drain();
     }
 
     static void own(int propId, int count = 1) {

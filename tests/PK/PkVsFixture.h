@@ -69,8 +69,6 @@ protected:
         PropManager::getInstance()->loadProps();
         PetManager::getInstance()->resetForTesting();
         PKManager::getInstance()->loadPKConfig();
-        // The tables' parsers were autoreleased after the engine's last frame.
-        engine::AutoreleasePool::instance().drain();
     }
 
     // Puts the file at the resource path in place of the shipped one.
