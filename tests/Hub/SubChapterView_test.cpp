@@ -64,7 +64,7 @@ TEST_F(SubChapterViewTest, StarsAndSweepButtonsFollowTheBestGrade) {
         EXPECT_TRUE(once->isVisible());
         EXPECT_EQ(once->isEnabled(), c.onceEnabled) << c.grade;
         EXPECT_EQ(ten->isVisible(), c.tenVisible) << c.grade;
-        if (c.tenVisible) EXPECT_EQ(ten->isEnabled(), c.tenEnabled) << c.grade;
+        if (c.tenVisible) { EXPECT_EQ(ten->isEnabled(), c.tenEnabled) << c.grade; }
         EXPECT_EQ(dynamic_cast<engine::ui::Text*>(node(view, "Text_1"))->getString().rfind("1-2 ", 0), 0u);
         EXPECT_FALSE(view->onBackKeyDown());
         view->removeFromParent();

@@ -177,7 +177,7 @@ TEST_F(PopDetailsWayLayerTest, TheCardScreenAndTheLobbyOpenInsideAndTheirBackBut
         StudioLayer* screen = c.find(popup);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getLocalZOrder(), 100);
-        if (auto* card = dynamic_cast<CardScene*>(screen)) EXPECT_FALSE(card->hasSwipe());
+        if (auto* card = dynamic_cast<CardScene*>(screen)) { EXPECT_FALSE(card->hasSwipe()); }
         engine::Node* back = screen->findByName("btn_back");
         ASSERT_NE(back, nullptr);
         screen->onButtonClick(back, engine::ui::Widget::TouchEventType::ENDED);

@@ -100,7 +100,7 @@ TEST_F(PopTipsLayerTest, TheWaysFillTheButtonsInOrder) {
         for (size_t n = 1; n <= 3; ++n) {
             engine::ui::Button* b = button(popup, static_cast<int>(n));
             EXPECT_EQ(b->isVisible(), n <= c.tags.size()) << "button " << n;
-            if (n <= c.tags.size()) EXPECT_EQ(b->getTag(), c.tags[n - 1]) << "button " << n;
+            if (n <= c.tags.size()) { EXPECT_EQ(b->getTag(), c.tags[n - 1]) << "button " << n; }
         }
         EXPECT_EQ(button(popup, 1)->findByName("Text")->isVisible(), c.stageNumber);
         popup->removeFromParent();

@@ -196,7 +196,7 @@ TEST_F(ChapterDropsViewTest, TheFarmingTargetCountsDownWhatTheRunsWon) {
         engine::Node* root = view->getRootNode();
         EXPECT_EQ(root->findByName("txt_target_name")->isVisible(), c.target > 0);
         EXPECT_EQ(root->findByName("txt_target_number")->isVisible(), *c.number != '\0');
-        if (*c.number) EXPECT_EQ(text(root, "txt_target_number"), c.number);
+        if (*c.number) { EXPECT_EQ(text(root, "txt_target_number"), c.number); }
         EXPECT_EQ(text(root, "Text_5") == "数量已足够", c.enough);
         EXPECT_EQ(tipText() == "已经获得足够数量的" + prop(kSuitlessRarity1)->getName(), c.enough);
         view->removeFromParent();

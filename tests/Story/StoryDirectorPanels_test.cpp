@@ -201,7 +201,7 @@ TEST_F(StoryPanelsTest, ATypedOutLineAsksAutoPlayExceptBeforeAChoice) {
         typeOut(story, panel);
         EXPECT_EQ(story->getNumberOfRunningActions(), panel == Panel::Choice ? 0u : 1u);
         EXPECT_FALSE(story->hasTouchListener());
-        if (panel == Panel::Speech) EXPECT_TRUE(story->getContinueArrow()->isVisible());
+        if (panel == Panel::Speech) { EXPECT_TRUE(story->getContinueArrow()->isVisible()); }
     }
 }
 

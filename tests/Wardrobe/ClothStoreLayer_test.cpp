@@ -59,7 +59,7 @@ TEST_F(ClothStoreTest, TheFirstTabAndCell) {
         EXPECT_EQ(store->isCurPropInStore(), c.inStore);
         NoviceGuideLayer* lesson = lessonOn(store);
         ASSERT_EQ(lesson != nullptr, !c.ownsLessonDress);
-        if (lesson) EXPECT_EQ(lesson->getCurrentGuide()->getId(), 20);
+        if (lesson) { EXPECT_EQ(lesson->getCurrentGuide()->getId(), 20); }
         store->removeFromParent();
         step();
     }
@@ -97,7 +97,7 @@ TEST_F(ClothStoreTest, EachTabsSaleAndLockedCells) {
             EXPECT_TRUE(lock->isVisible());
             EXPECT_EQ(text(lock, "txt"), "通关1-" + std::to_string(c.lockedStage - 1) + "解锁");
         }
-        if (n > 0) EXPECT_FALSE(cell(1)->findByName("lock")->isVisible());
+        if (n > 0) { EXPECT_FALSE(cell(1)->findByName("lock")->isVisible()); }
         run(0.6f);  // the tab takes taps again
     }
 }

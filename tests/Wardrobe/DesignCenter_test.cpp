@@ -115,7 +115,7 @@ TEST_F(DesignCenterTest, TheOpenRuleAndTheLockTextFollowTheStageThatOpensASuit) 
         if (progress == "stage 13 and suit 201009") collect(201009);
         open();
         EXPECT_EQ(locked(c.suit), !c.open);
-        if (!c.open) EXPECT_EQ(lockText(c.suit), c.lock);
+        if (!c.open) { EXPECT_EQ(lockText(c.suit), c.lock); }
         tapCell(c.suit);
         EXPECT_EQ(popup() != nullptr, c.open);
     }

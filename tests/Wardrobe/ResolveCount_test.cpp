@@ -36,7 +36,7 @@ TEST(ResolveCount, TheCellNumberIsTheWholeNumberAfterTheLastSeparator) {
         SCOPED_TRACE(c.name);
         int number = -7;
         EXPECT_EQ(resolvecount::numberAfterLast(c.name, '_', number), c.ok);
-        if (c.ok) EXPECT_EQ(number, c.number);
+        if (c.ok) { EXPECT_EQ(number, c.number); }
     }
 }
 
