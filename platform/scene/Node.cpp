@@ -29,18 +29,22 @@ Node::~Node() {
         director->getScheduler()->unscheduleAllForTarget(this);
         director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
-    for (Node* child : _children) {
+    for (size_t i = 0; i < _children.size(); ++i) {
+        Node* child = _children[i];
+        if (i + 1 < _children.size()) __builtin_prefetch(_children[i + 1]);
         child->_parent = nullptr;
         child->markWorldDirty();
         child->release();
     }
     _children.clear();
-    for (Component* component : _components) {
-        component->_owner = nullptr;
-        component->release();
+    if (_attachments) {
+        for (Component* component : _attachments->components) {
+            component->_owner = nullptr;
+            component->release();
+        }
+        _attachments->components.clear();
+        if (_attachments->userObject) _attachments->userObject->release();
     }
-    _components.clear();
-    if (_userObject) _userObject->release();
 }
 
 Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
@@ -177,20 +181,23 @@ void Node::addComponent(Component* component) {
     component->retain();
     removeComponent(component->getName());
     component->_owner = this;
-    _components.push_back(component);
+    attachments().components.push_back(component);
 }
 
 Component* Node::getComponent(const std::string& name) const {
-    for (Component* component : _components)
+    if (!_attachments) return nullptr;
+    for (Component* component : _attachments->components)
         if (component->getName() == name) return component;
     return nullptr;
 }
 
 bool Node::removeComponent(const std::string& name) {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        if (_components[i]->getName() != name) continue;
-        Component* component = _components[i];
-        _components.erase(_components.begin() + static_cast<long>(i));
+    if (!_attachments) return false;
+    std::vector<Component*>& components = _attachments->components;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->getName() != name) continue;
+        Component* component = components[i];
+        components.erase(components.begin() + static_cast<long>(i));
         component->_owner = nullptr;
         component->release();
         return true;
@@ -198,10 +205,21 @@ bool Node::removeComponent(const std::string& name) {
     return false;
 }
 
+Node::Attachments& Node::attachments() {
+    if (!_attachments) _attachments = std::make_unique<Attachments>();
+    return *_attachments;
+}
+
+void Node::setUserData(void* data) {
+    if (data || _attachments) attachments().userData = data;
+}
+
 void Node::setUserObject(Ref* object) {
+    if (!object && !_attachments) return;
     if (object) object->retain();
-    if (_userObject) _userObject->release();
-    _userObject = object;
+    Attachments& a = attachments();
+    if (a.userObject) a.userObject->release();
+    a.userObject = object;
 }
 
 // ---------------------------------------------------------------- geometry
@@ -311,8 +329,11 @@ void forEachChild(Node* parent, const std::vector<Node*>& children, F f) {
         onHeap = children;
         snapshot = onHeap.data();
     }
-    for (size_t i = 0; i < n; ++i)
+    // As in the draw walk, the next sibling is fetched while this one's subtree is walked.
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 1 < n) __builtin_prefetch(snapshot[i + 1]);
         if (snapshot[i]->getParent() == parent) f(snapshot[i]);
+    }
 }
 }  // namespace
 

@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -152,10 +153,10 @@ public:
     int getTag() const { return _tag; }
     void setName(const std::string& name) { _name = name; }
     const std::string& getName() const { return _name; }
-    void setUserData(void* data) { _userData = data; }
-    void* getUserData() const { return _userData; }
+    void setUserData(void* data);
+    void* getUserData() const { return _attachments ? _attachments->userData : nullptr; }
     void setUserObject(Ref* object);
-    Ref* getUserObject() const { return _userObject; }
+    Ref* getUserObject() const { return _attachments ? _attachments->userObject : nullptr; }
     // Components by name (Component.h). Adding replaces one of the same name.
     void addComponent(Component* component);
     Component* getComponent(const std::string& name) const;
@@ -263,24 +264,46 @@ protected:
         markWorldDirty();
     }
 
-    // What the draw walk reads of every node comes first, so it shares the
-    // object's first cache line with the vtable pointer.
+    // The first cache line holds what every walk reads of every node: the
+    // enter, exit and cleanup walks touch nothing else of a node that has no
+    // actions, and the draw walk adds only the transform on the next line.
     int _localZOrder = 0;
+    std::vector<Node*> _children;
+    Node* _parent = nullptr;
+    bool _visible = true;
+    bool _running = false;
+    bool _transitionFinished = false;
 
 private:
-    mutable AffineTransform _transform;
+    friend class ActionManager;
+    // Whether the action manager holds actions of this node: a node without
+    // any (most of them) costs it no lookup when it pauses, resumes or goes.
+    bool _hasActions = false;
     mutable bool _transformDirty = true;
     mutable bool _worldDirty = true;
 
 protected:
-    bool _visible = true;
-    std::vector<Node*> _children;
-    // Read of every child by the enter, exit and cleanup walks: next to the
-    // children rather than behind the node's other state.
-    Node* _parent = nullptr;
-    bool _running = false;
-    bool _transitionFinished = false;
+    // Read by the searches of children by tag.
+    int _tag = INVALID_TAG;
+    unsigned _orderOfArrival = 0;
 
+protected:
+    // The second line: what the draw walk and the destructor read besides the first.
+    std::string _name;
+
+private:
+    mutable AffineTransform _transform;
+    // What few nodes have, kept aside so that it costs the others no memory
+    // the walks pass over: made on the first use.
+    struct Attachments {
+        void* userData = nullptr;
+        Ref* userObject = nullptr;             // holds one reference
+        std::vector<Component*> components;  // each holds one reference
+    };
+    std::unique_ptr<Attachments> _attachments;
+    Attachments& attachments();
+
+protected:
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
@@ -292,19 +315,8 @@ protected:
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
     float _globalZOrder = 0;
-    unsigned _orderOfArrival = 0;
-    int _tag = INVALID_TAG;
-    std::string _name;
-    void* _userData = nullptr;
-    Ref* _userObject = nullptr;
-    std::vector<Component*> _components;  // each holds one reference
 
 private:
-    friend class ActionManager;
-    // Whether the action manager holds actions of this node: a node without
-    // any (most of them) costs it no lookup when it pauses, resumes or goes.
-    bool _hasActions = false;
-
     // A clean world transform implies clean ancestors, so a dirty node's
     // subtree is dirty already and the walk stops there.
     void markWorldDirty();

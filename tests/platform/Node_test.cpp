@@ -6,6 +6,7 @@
 
 #include "platform/actions/Actions.h"
 #include "platform/core/Scheduler.h"
+#include "platform/scene/Component.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -63,6 +64,46 @@ TEST_F(NodeTree, RemovedNodeLivesUntilTheEndOfTheFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"n:enter", "n:enterDidFinish", "n:exitDidStart", "n:exit",
                                                  "n:cleanup", "n:destroyed"}));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// User data, the user object and components: held while set, let go when
+// replaced or when the node goes, and absent on a node that never had any.
+TEST_F(NodeTree, AttachmentsAreHeldWhileSetAndLetGoWithTheNode) {
+    Node* bare = Node::create();
+    EXPECT_EQ(bare->getUserData(), nullptr);
+    EXPECT_EQ(bare->getUserObject(), nullptr);
+    EXPECT_EQ(bare->getComponent("sound"), nullptr);
+    EXPECT_FALSE(bare->removeComponent("sound"));
+
+    struct Held : Ref {};
+    Ref* first = new Held();
+    Ref* second = new Held();
+    auto* older = new Component();
+    older->setName("sound");
+    auto* newer = new Component();
+    newer->setName("sound");
+    int data = 7;
+    {
+        Node* node = new Node();
+        node->setUserData(&data);
+        node->setUserObject(first);
+        node->setUserObject(second);
+        EXPECT_EQ(first->getReferenceCount(), 1u);
+        EXPECT_EQ(second->getReferenceCount(), 2u);
+        node->addComponent(older);
+        node->addComponent(newer);  // same name: replaces the older one
+        EXPECT_EQ(older->getOwner(), nullptr);
+        EXPECT_EQ(older->getReferenceCount(), 1u);
+        EXPECT_EQ(node->getComponent("sound"), newer);
+        EXPECT_EQ(newer->getOwner(), node);
+        EXPECT_EQ(node->getUserData(), &data);
+        EXPECT_EQ(node->getUserObject(), second);
+        node->release();
+    }
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+    EXPECT_EQ(newer->getReferenceCount(), 1u);
+    EXPECT_EQ(newer->getOwner(), nullptr);
+    for (Ref* r : {first, second, static_cast<Ref*>(older), static_cast<Ref*>(newer)}) r->release();
 }
 
 TEST_F(NodeTree, NodeAddedToARunningSceneEntersAtOnce) {
