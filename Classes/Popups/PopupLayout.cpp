@@ -39,4 +39,12 @@ void setPicture(engine::Node* root, const std::string& name, const std::string& 
     else engine::log("%s: no picture \"%s\"", owner, name.c_str());
 }
 
+void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void setShown(engine::Node* root, const std::string& name, bool shown) {
+    setShown(root ? root->findByName(name) : nullptr, shown);
+}
+
 }  // namespace popuplayout

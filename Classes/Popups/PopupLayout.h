@@ -22,5 +22,8 @@ bool loadLayout(StudioLayer* popup, const char* file);
 void setText(engine::Node* root, const std::string& name, const std::string& text, const char* owner);
 // The picture (ImageView or Sprite) of that name under root shows the file.
 void setPicture(engine::Node* root, const std::string& name, const std::string& file, const char* owner);
+// Shows or hides the node; a null node, or none of that name under root, is skipped.
+void setShown(engine::Node* node, bool shown);
+void setShown(engine::Node* root, const std::string& name, bool shown);
 
 }  // namespace popuplayout
