@@ -8,11 +8,11 @@
 #include "Items/DecorationProp.h"
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
+#include "Popups/PopupLayout.h"
 #include "Story/StoryManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "Wardrobe/ClothStoreLayer.h"
-#include "Wardrobe/ClothStoreNodes.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
@@ -20,9 +20,8 @@
 
 namespace {
 
-using clothstore::setPicture;
-using clothstore::setShown;
-using clothstore::setText;
+// The name missing texts and pictures are logged under.
+constexpr const char* kOwner = "ClothStoreLayer";
 
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 constexpr int kZoomActionTag = 0x5702;
@@ -130,21 +129,25 @@ void ClothStoreLayer::showItemInfo(engine::Node* cell, int index) {
     const bool locked = index > sale;
     Prop* prop = locked ? _lockedProps.at(index - sale - 1) : _storeProps.at(index - 1);
     engine::Node* lock = cell->findByName("lock");
-    if (lock) lock->setVisible(locked);
-    if (locked) setText(lock, "txt", engine::formatString("通关%s解锁", stageBefore(_lockedSubLevelId).c_str()));
-    else cell->setName(std::to_string(prop->getId()));
+    popuplayout::setShown(lock, locked);
+    if (locked) {
+        const std::string unlock = engine::formatString("通关%s解锁", stageBefore(_lockedSubLevelId).c_str());
+        popuplayout::setText(lock, "txt", unlock, kOwner);
+    } else {
+        cell->setName(std::to_string(prop->getId()));
+    }
 
     const int approach = prop->getApproachType();
-    setShown(cell, "gold", (approach & APPROACH_STORE) != 0);
-    setShown(cell, "diamond", (approach & APPROACH_STORE_2) != 0);
-    setPicture(cell, "lv", rarityPicture(prop));
+    popuplayout::setShown(cell, "gold", (approach & APPROACH_STORE) != 0);
+    popuplayout::setShown(cell, "diamond", (approach & APPROACH_STORE_2) != 0);
+    popuplayout::setPicture(cell, "lv", rarityPicture(prop), kOwner);
     if (auto* decoration = dynamic_cast<DecorationProp*>(prop))
-        setPicture(cell, "feature", featurePicture(decoration->getMainStyleFeature()));
-    setPicture(cell, "icon", prop->getIconPath());
-    setShown(cell, "had", prop->getCounts() > 0);
-    setShown(cell, "select_light", false);
-    setText(cell, "txt_gold", priceText(prop));
-    setText(cell, "txt_name", prop->getName());
+        popuplayout::setPicture(cell, "feature", featurePicture(decoration->getMainStyleFeature()), kOwner);
+    popuplayout::setPicture(cell, "icon", prop->getIconPath(), kOwner);
+    popuplayout::setShown(cell, "had", prop->getCounts() > 0);
+    popuplayout::setShown(cell, "select_light", false);
+    popuplayout::setText(cell, "txt_gold", priceText(prop), kOwner);
+    popuplayout::setText(cell, "txt_name", prop->getName(), kOwner);
 }
 
 void ClothStoreLayer::itemClick(ItemView* view, int index) {
@@ -171,20 +174,20 @@ void ClothStoreLayer::itemClick(ItemView* view, int index) {
 
 void ClothStoreLayer::showPropDetails() {
     engine::Node* buy = _rootNode->findByName("btn_buy");
-    setShown(buy, "gold", _payByGold);
-    setShown(buy, "diamond", _payByDiamond);
-    setPicture(_rootNode, "lv1", rarityPicture(_curProp));
-    setText(_rootNode, "txt_had2", std::to_string(_curProp->getCounts()));
-    setText(_rootNode, "Text_1", _curProp->getName());
-    setText(buy, "txt_gold",
-            std::to_string(_payByGold ? _curProp->getGoldNeed() : _curProp->getDiamondNeed()));
+    popuplayout::setShown(buy, "gold", _payByGold);
+    popuplayout::setShown(buy, "diamond", _payByDiamond);
+    popuplayout::setPicture(_rootNode, "lv1", rarityPicture(_curProp), kOwner);
+    popuplayout::setText(_rootNode, "txt_had2", std::to_string(_curProp->getCounts()), kOwner);
+    popuplayout::setText(_rootNode, "Text_1", _curProp->getName(), kOwner);
+    popuplayout::setText(buy, "txt_gold",
+            std::to_string(_payByGold ? _curProp->getGoldNeed() : _curProp->getDiamondNeed()), kOwner);
     std::vector<FeatureData> features;
     if (auto* decoration = dynamic_cast<DecorationProp*>(_curProp)) decoration->getFeatureDatasOrdered(features);
     for (int i = 1; i <= 8 && i <= static_cast<int>(features.size()); ++i) {
         engine::Node* feature = _rootNode->findByName(engine::formatString("feature_%d", i));
         if (!feature) continue;
-        setPicture(_rootNode, feature->getName(), featurePicture(features[i - 1].feature));
-        setText(feature, "txt_sore", std::to_string(features[i - 1].weight));
+        popuplayout::setPicture(_rootNode, feature->getName(), featurePicture(features[i - 1].feature), kOwner);
+        popuplayout::setText(feature, "txt_sore", std::to_string(features[i - 1].weight), kOwner);
     }
 }
 

@@ -11,11 +11,11 @@
 #include "Items/CurrencyStores.h"
 #include "Items/ItemView.h"
 #include "Items/Prop.h"
+#include "Popups/PopupLayout.h"
 #include "Missions/MissionManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
-#include "Wardrobe/ClothStoreNodes.h"
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
@@ -25,8 +25,8 @@
 
 namespace {
 
-using clothstore::setShown;
-using clothstore::setText;
+// The name missing texts and pictures are logged under.
+constexpr const char* kOwner = "ClothStoreLayer";
 
 constexpr const char* kFolderSound = "sounds/ui/bt_folder.mp3";
 constexpr const char* kBuyName = "btn_order_goods_buy";
@@ -65,20 +65,20 @@ void ClothStoreLayer::showOrderGoods() {
     engine::Node* panel = _orderGoodsNode;
     if (_orderTimeline) _orderTimeline->play("in", false);
     if (!panel->getParent()) addToUILayer(panel, kOrderZOrder, 0);
-    for (const char* name : {"gold", "gold_0"}) setShown(panel, name, _payByGold);
-    for (const char* name : {"diamond", "diamond_0"}) setShown(panel, name, _payByDiamond);
+    for (const char* name : {"gold", "gold_0"}) popuplayout::setShown(panel, name, _payByGold);
+    for (const char* name : {"diamond", "diamond_0"}) popuplayout::setShown(panel, name, _payByDiamond);
     engine::ui::Button* buy = buyButton(panel);
     if (buy) {
         buy->setName(kBuyName);
         buy->setEnabled(true);
     }
     _orderQuantity = _curProp->getId() == _focusPropId && _needCount > 0 ? _needCount : 1;
-    setText(panel, "txt_num", std::to_string(_orderQuantity));
-    setText(panel, "txt_gold", std::to_string(unitPrice()));
-    setText(panel, "txt_gold_total", std::to_string(getOrderTotal()));
+    popuplayout::setText(panel, "txt_num", std::to_string(_orderQuantity), kOwner);
+    popuplayout::setText(panel, "txt_gold", std::to_string(unitPrice()), kOwner);
+    popuplayout::setText(panel, "txt_gold_total", std::to_string(getOrderTotal()), kOwner);
     if (buy && buy->findByName("txt_1") && buy->findByName("txt_2")) {
-        setShown(buy, "txt_1", true);
-        setShown(buy, "txt_2", false);
+        popuplayout::setShown(buy, "txt_1", true);
+        popuplayout::setShown(buy, "txt_2", false);
     }
     setClickForBtns(panel, [this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
     if (engine::Node* inner = panel->findByName("Panel")) {
@@ -105,8 +105,8 @@ void ClothStoreLayer::modifyGoodsNum(bool up) {
     } else if (_orderQuantity > 1) {
         --_orderQuantity;
     }
-    setText(_orderGoodsNode, "txt_num", std::to_string(_orderQuantity));
-    setText(_orderGoodsNode, "txt_gold_total", std::to_string(getOrderTotal()));
+    popuplayout::setText(_orderGoodsNode, "txt_num", std::to_string(_orderQuantity), kOwner);
+    popuplayout::setText(_orderGoodsNode, "txt_gold_total", std::to_string(getOrderTotal()), kOwner);
 }
 
 void ClothStoreLayer::buyOrderGoods() {
@@ -139,7 +139,7 @@ void ClothStoreLayer::buyOrderGoods() {
 void ClothStoreLayer::buyOrderGoodsSuccess() {
     const int n = _orderQuantity;
     _curProp->updateCounts(n);
-    setText(_rootNode, "txt_had2", std::to_string(_curProp->getCounts()));
+    popuplayout::setText(_rootNode, "txt_had2", std::to_string(_curProp->getCounts()), kOwner);
     if (_curProp->getId() == _focusPropId && _needCount - n < 1) {
         Prop* needed = PropManager::getInstance()->getPropConfig(_focusPropId);
         showTip(engine::formatString("已经获得足够的%s", needed ? needed->getName().c_str() : ""));
@@ -152,8 +152,8 @@ void ClothStoreLayer::buyOrderGoodsSuccess() {
     MissionManager::getInstance()->finishMission(kClothesBought, n);
     ActivityManager::getInstance()->finishActivity(kStoreActivity, ACTIVITY_CLOTH_STORE_BUY, n);
     if (engine::ui::Button* buy = buyButton(_orderGoodsNode)) {
-        setShown(buy, "txt_1", false);
-        setShown(buy, "txt_2", true);
+        popuplayout::setShown(buy, "txt_1", false);
+        popuplayout::setShown(buy, "txt_2", true);
         buy->setEnabled(false);
     }
     closeOrderGoods(true);
