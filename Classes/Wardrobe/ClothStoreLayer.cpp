@@ -36,7 +36,7 @@ ClothStoreLayer* ClothStoreLayer::show(engine::Node* parent, int propId, int nee
         return nullptr;
     }
     ClothStoreLayer* store = create(propId, needCount, onClose);
-    if (store && !store->getParent()) parent->addChild(store, kZOrder);
+    if (store) parent->addChild(store, kZOrder);
     return store;
 }
 
