@@ -6,6 +6,7 @@
 #include "Activities/ActivityManager.h"
 #include "Hub/MainInterfaceScene.h"
 #include "Items/VirtualCurrencyLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
 #include "TessoFramework/Scene/ClickEffectScene.h"
@@ -23,10 +24,6 @@ constexpr int kUiZOrder = 100;
 // Over the currency bar, whose first panel spans the corner of the back button.
 constexpr int kButtonsZOrder = 110;
 constexpr int kButtonsTag = 100;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 }  // namespace
 
@@ -64,10 +61,9 @@ bool ActivityCenter::init(const Callback& onClose) {
         return false;
     }
     _onClose = onClose;
-    _buttons = UIButtonLayer::create("csb/btn_back.csb", false);
-    if (_buttons) {
-        _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
-        getUILayer()->addChild(_buttons, kButtonsZOrder, kButtonsTag);
+    if (UIButtonLayer* buttons = UIButtonLayer::create("csb/btn_back.csb", false)) {
+        buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
+        getUILayer()->addChild(buttons, kButtonsZOrder, kButtonsTag);
     }
     initCurrency();
     chooseActivity(1);
@@ -97,14 +93,14 @@ void ActivityCenter::chooseActivity(int n) {
         tab->setVisible(j <= open);
         engine::Node* other = tab->findByName("Text_1");
         engine::Node* chosen = tab->findByName("Text_2");
-        setShown(other, false);
-        setShown(chosen, false);
+        popuplayout::setShown(other, false);
+        popuplayout::setShown(chosen, false);
         if (j > open) continue;
         const std::string name = _open[j - 1]->getActivityName();
         for (engine::Node* label : {other, chosen})
             if (auto* text = dynamic_cast<engine::ui::Text*>(label)) text->setString(name);
         tab->loadTextures(j == n ? kChosenTab : kOtherTab, "", "");
-        setShown(j == n ? chosen : other, true);
+        popuplayout::setShown(j == n ? chosen : other, true);
     }
     if (n >= 1 && n <= open) _page = ActivityLayer::showInNode(this, _open[n - 1]->getActivityId());
 }

@@ -17,7 +17,6 @@
 #include "platform/scene/Scene.h"
 
 class ActivityLayer;
-class UIButtonLayer;
 class VirtualCurrencyLayer;
 
 class ActivityCenter : public StudioLayer {
@@ -52,7 +51,6 @@ private:
     bool init(const Callback& onClose);
 
     VirtualCurrencyLayer* _currency = nullptr;  // children of the scene graph
-    UIButtonLayer* _buttons = nullptr;
     Callback _onClose;
     std::vector<Activity*> _open;
     ActivityLayer* _page = nullptr;

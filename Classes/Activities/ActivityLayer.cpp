@@ -33,10 +33,6 @@ constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 constexpr const char* kGo = "btn_go";
 constexpr float kTimerInterval = 1.0f;
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 }  // namespace
 
 ActivityLayer* ActivityLayer::showInNode(engine::Node* parent, ActivityID id) {
@@ -97,7 +93,7 @@ void ActivityLayer::initActivityTheam(const std::string& file) {
         return;
     }
     // The page plays none of its clips; the timeline only keeps the layout's first frame.
-    _pageTimeline = GXHelper::getInstance()->getActionTimeLine(file, _page);
+    GXHelper::getInstance()->getActionTimeLine(file, _page);
     addChild(_page);
 }
 
@@ -131,8 +127,8 @@ void ActivityLayer::showItemInfo(engine::Node* cell, int k) {
     popuplayout::setText(cell, "txt_content", row->getActivityDes(), kOwner);
     popuplayout::setText(cell, "txt_1", engine::formatString("每次获得%d积分", row->getRewardNumber()), kOwner);
     popuplayout::setText(cell, "txt_time", engine::formatString("%d/%d", std::min(count, limit), limit), kOwner);
-    setShown(cell->findByName("btn_had"), count >= limit);
-    setShown(go, count < limit);
+    popuplayout::setShown(cell->findByName("btn_had"), count >= limit);
+    popuplayout::setShown(go, count < limit);
     if (auto* button = dynamic_cast<engine::ui::Widget*>(go)) {
         button->setName(goName);
         button->addTouchEventListener(

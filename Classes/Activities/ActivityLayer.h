@@ -19,7 +19,6 @@
 
 class ItemView;
 namespace engine {
-class ActionTimeline;
 namespace ui {
 class Text;
 }
@@ -71,5 +70,4 @@ private:
     std::vector<Activity*> _rows;
     ActivityID _id = 0;
     engine::Node* _page = nullptr;
-    engine::ActionTimeline* _pageTimeline = nullptr;  // run on the page root
 };

@@ -30,10 +30,6 @@ constexpr const char* kClaim = "btn_get";
 constexpr int kPositions[] = {8, 20, 33, 45, 58, 70, 83, 97};
 constexpr int kMaxRewards = sizeof(kPositions) / sizeof(kPositions[0]);
 
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 }  // namespace
 
 ActivityOneRewardLayer* ActivityOneRewardLayer::showInNode(engine::Node* parent, const Callback& onClose) {
@@ -140,17 +136,17 @@ void ActivityOneRewardLayer::fillPanel(engine::Node* scroll, int k, int threshol
     popuplayout::setText(panel, "txt_need", engine::formatString("%d积分", threshold), kOwner);
 
     const bool claimed = ActivityManager::getInstance()->getActivityReward(reward);
-    setShown(panel->findByName("btn_got"), claimed);
+    popuplayout::setShown(panel->findByName("btn_got"), claimed);
     if (mark) mark->setSelected(claimed);
     engine::Node* locked = panel->findByName("btn_go");
     if (claimed) {
-        setShown(claim, false);
-        setShown(locked, false);
+        popuplayout::setShown(claim, false);
+        popuplayout::setShown(locked, false);
         if (claim) GXHelper::getInstance()->removeGuidance(claim);
         return;
     }
-    setShown(claim, points >= threshold);
-    setShown(locked, points < threshold);
+    popuplayout::setShown(claim, points >= threshold);
+    popuplayout::setShown(locked, points < threshold);
     if (claim && points >= threshold) GXHelper::getInstance()->addGuidanceToNode(claim, false, engine::Vec2(0, 0));
 }
 

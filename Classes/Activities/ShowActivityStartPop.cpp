@@ -74,10 +74,9 @@ void ShowActivityStartPop::showPopCSB(const std::string& file) {
         engine::log("%s: no announcement without %s", kOwner, file.c_str());
         return;
     }
-    _layoutTimeline = helper->getActionTimeLine(file, _layout);
-    if (_layoutTimeline) {
-        _layoutTimeline->play("default", false);
-        _layoutTimeline->play("in", false);
+    if (engine::ActionTimeline* timeline = helper->getActionTimeLine(file, _layout)) {
+        timeline->play("default", false);
+        timeline->play("in", false);
     }
     const ButtonCallback tap = [this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); };
     for (const char* name : {"btn_close", "btn_go"})
@@ -113,7 +112,6 @@ void ShowActivityStartPop::moveOn() {
     keepQuietIfChecked();
     _layout->removeFromParent();
     _layout = nullptr;
-    _layoutTimeline = nullptr;
     ++_index;
     showPopCSB(_queue[_index]->getActivityPopCSBFile());
 }

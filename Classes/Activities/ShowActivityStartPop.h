@@ -54,7 +54,6 @@ private:
     std::vector<Activity*> _queue;
     int _index = 0;
     engine::Node* _layout = nullptr;
-    engine::ActionTimeline* _layoutTimeline = nullptr;  // run on the layout
     Callback _onClose;
     bool _closed = false;
 };
