@@ -4,6 +4,7 @@
 
 #include "Items/DecorationProp.h"
 #include "Items/Prop.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -14,10 +15,6 @@ namespace {
 
 void setPicture(engine::Node* cell, const char* name, const std::string& path) {
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(cell->findByName(name))) picture->loadTexture(path);
-}
-
-void setShown(engine::Node* cell, const char* name, bool shown) {
-    if (engine::Node* node = cell->findByName(name)) node->setVisible(shown);
 }
 
 }  // namespace
@@ -41,8 +38,8 @@ void clothesmapcell::fill(engine::Node* cell, const Prop& item, bool lockShown, 
                    engine::formatString("ui_public/store/feature/%d.png", static_cast<int>(clothes->getMainStyleFeature())));
     setPicture(cell, "icon", item.getIconPath());
     if (auto* name = dynamic_cast<engine::ui::Text*>(cell->findByName("name"))) name->setString(item.getName());
-    setShown(cell, "lock", lockShown);
-    setShown(cell, "had", hadShown);
+    popuplayout::setShown(cell, "lock", lockShown);
+    popuplayout::setShown(cell, "had", hadShown);
 }
 
 float clothesmapcell::collectedPercent(int owned, int total) {

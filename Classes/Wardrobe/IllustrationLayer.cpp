@@ -4,6 +4,7 @@
 #include "Items/Prop.h"
 #include "Items/SuitManager.h"
 #include "Popups/PopDetailsWayLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
 #include "Wardrobe/ClothesMapCell.h"
@@ -40,10 +41,6 @@ void playEffect(const char* path) { RXAudioUtil::getInstance()->playEffect(path,
 
 void setText(engine::Node* root, const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<engine::ui::Text*>(root->findByName(name))) label->setString(text);
-}
-
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root->findByName(name)) node->setVisible(shown);
 }
 }  // namespace
 
@@ -120,8 +117,8 @@ void IllustrationLayer::close() {
 void IllustrationLayer::showMapMarks(const char* buttonName, bool shown) {
     engine::Node* button = _rootNode->findByName(buttonName);
     if (!button) return;
-    setShown(button, "pic", shown);
-    setShown(button, "Text_1", shown);
+    popuplayout::setShown(button, "pic", shown);
+    popuplayout::setShown(button, "Text_1", shown);
 }
 
 ItemView* IllustrationLayer::makeGrid(const char* panelName, const engine::Size& cellSize, int columns,
@@ -167,9 +164,9 @@ void IllustrationLayer::initGridClothAdapter() {
 
 void IllustrationLayer::showItemGrid() {
     const bool clothes = _map == ILLUSTRATION_CLOTHES;
-    setShown(_rootNode, "Panel_1", clothes);
-    setShown(_rootNode, "ScrollView", clothes && !_ornamentMode);
-    setShown(_rootNode, "ScrollView_1", clothes && _ornamentMode);
+    popuplayout::setShown(_rootNode, "Panel_1", clothes);
+    popuplayout::setShown(_rootNode, "ScrollView", clothes && !_ornamentMode);
+    popuplayout::setShown(_rootNode, "ScrollView_1", clothes && _ornamentMode);
     if (!clothes) {
         initGridSuitAdapter();
         if (_suitGrid) _suitGrid->setDatas(SuitManager::getInstance()->getSuitKindNum(), "");
@@ -217,10 +214,10 @@ void IllustrationLayer::showSuitCell(engine::Node* cell, int kind) {
         if (SuitManager::getInstance()->isFinishClollect(suit)) ++collected;
     const int total = static_cast<int>(suits.size());
     setText(cell, "Text_1", engine::formatString("%d/%d", collected, total));
-    setShown(cell, "Text_2", collected == total);
-    setShown(cell, "Text_4", collected != total);
+    popuplayout::setShown(cell, "Text_2", collected == total);
+    popuplayout::setShown(cell, "Text_4", collected != total);
     const bool any = !suits.empty();
-    for (const char* name : {"woman", "suit_name", "collect_degrees"}) setShown(cell, name, any);
+    for (const char* name : {"woman", "suit_name", "collect_degrees"}) popuplayout::setShown(cell, name, any);
     if (!any) return;
     if (auto* woman = dynamic_cast<engine::ui::ImageView*>(cell->findByName("woman")))
         woman->loadTexture(suits.at(0)->getSuitKindRes());
