@@ -13,6 +13,7 @@
 #include "TessoFramework/AdaptScreenManager.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
+#include "Wardrobe/DesignRules.h"
 #include "Wardrobe/SuitLayer.h"
 #include "platform/actions/ActionComposite.h"
 #include "platform/actions/ActionInstant.h"
@@ -50,11 +51,6 @@ constexpr int kStepWays = 56;
 constexpr int kStepMake = 58;
 
 void playClick() { RXAudioUtil::getInstance()->playEffect(kClickSound, false); }
-
-int ownedCount(int itemId) {
-    const Prop* prop = PropManager::getInstance()->getPropConfig(itemId);
-    return prop ? prop->getCounts() : 0;
-}
 
 std::string partNameOf(SORT kind) {
     const char* name = PropManager::getPropNameBySort(kind);
@@ -275,7 +271,8 @@ void DesignLayer::close() {
 
 void DesignLayer::onEnter() {
     StudioLayer::onEnter();
-    if (ownedCount(kGuidePart) == 0) NoviceGuideLayer::showNoviceGuide(this, std::vector<int>{kStepIntro, kStepWays});
+    if (designrules::ownedCount(kGuidePart) == 0)
+        NoviceGuideLayer::showNoviceGuide(this, std::vector<int>{kStepIntro, kStepWays});
     RXAudioUtil::getInstance()->playEffect(kEnterSound, false);
 }
 
@@ -305,5 +302,6 @@ void DesignLayer::noviveGuideNofication(engine::Ref* step) {
 }
 
 void DesignLayer::showGuideStepAfterWays() {
-    if (getParent() && ownedCount(kGuideMaterial) > kGuideMaterialEnough) NoviceGuideLayer::showNoviceGuide(this, kStepMake);
+    if (getParent() && designrules::ownedCount(kGuideMaterial) > kGuideMaterialEnough)
+        NoviceGuideLayer::showNoviceGuide(this, kStepMake);
 }

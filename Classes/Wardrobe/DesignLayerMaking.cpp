@@ -24,20 +24,11 @@ constexpr const char* kNoGold = "金币不足";
 constexpr const char* kNoDiamonds = "钻石不足";
 constexpr float kGridExtraHeight = 20;
 
-int ownedCount(int itemId) {
-    const Prop* prop = PropManager::getInstance()->getPropConfig(itemId);
-    return prop ? prop->getCounts() : 0;
-}
-
 void showTip(const char* text) {
     const engine::Size& screen = tessoFramework::SCREEN_SIZE;
     GXHelper::getInstance()->showTextTip(text, engine::Vec2(screen.width * 0.5f, screen.height * 0.5f), 24,
                                          engine::Vec2(0.5f, 0.5f), engine::TextHAlignment::RIGHT,
                                          engine::TextVAlignment::BOTTOM);
-}
-
-void showNamed(engine::Node* root, const char* name, bool visible) {
-    if (engine::Node* node = root->findByName(name)) node->setVisible(visible);
 }
 
 }  // namespace
@@ -59,9 +50,9 @@ void DesignLayer::showPartDesignInfo(const std::string& partName) {
 }
 
 void DesignLayer::showPrice() {
-    showNamed(_rootNode, "gold", false);
-    showNamed(_rootNode, "diamond", false);
-    showNamed(_rootNode, "Text_nb_2", false);
+    popuplayout::setShown(_rootNode, "gold", false);
+    popuplayout::setShown(_rootNode, "diamond", false);
+    popuplayout::setShown(_rootNode, "Text_nb_2", false);
     if (!_recipe) return;
     const int gold = _recipe->getMakeSuitPartGold();
     const int diamonds = _recipe->getMakeSuitPartDiamond();
@@ -69,12 +60,12 @@ void DesignLayer::showPrice() {
     if (!make) return;
     // The gold price is the button's, the diamond price its own label beside it.
     if (diamonds > 0) {
-        showNamed(_rootNode, "diamond", true);
+        popuplayout::setShown(_rootNode, "diamond", true);
         popuplayout::setText(make, gold > 0 ? "Text_nb_2" : "Text_nb", std::to_string(diamonds), kOwner);
-        if (gold > 0) showNamed(_rootNode, "Text_nb_2", true);
+        if (gold > 0) popuplayout::setShown(_rootNode, "Text_nb_2", true);
     }
     if (gold > 0) {
-        showNamed(_rootNode, "gold", true);
+        popuplayout::setShown(_rootNode, "gold", true);
         popuplayout::setText(make, "Text_nb", std::to_string(gold), kOwner);
     }
 }
@@ -121,7 +112,7 @@ void DesignLayer::showItemInfo(engine::Node* cell, int index) {
         engine::log("%s: no material %d", kOwner, itemId);
     }
     popuplayout::setText(cell, "Text", engine::formatString("%d/%d", owned, needed), kOwner);
-    showNamed(cell, "ok_1", owned >= needed);
+    popuplayout::setShown(cell, "ok_1", owned >= needed);
     if (owned < needed) _canMake = false;
     cell->setName(std::to_string(itemId));
 }
@@ -129,8 +120,8 @@ void DesignLayer::showItemInfo(engine::Node* cell, int index) {
 void DesignLayer::onItemClick(ItemView*, int index) {
     if (index >= 1 && index <= static_cast<int>(_materials.size())) {
         const auto [itemId, needed] = _materials[static_cast<size_t>(index - 1)];
-        engine::log("designLayer=====>hadPropNum:%d  needPropNum:%d  targetPropNum:%d", ownedCount(itemId), needed,
-                    needed);
+        engine::log("designLayer=====>hadPropNum:%d  needPropNum:%d  targetPropNum:%d",
+                    designrules::ownedCount(itemId), needed, needed);
         showMaterialWays(itemId, needed);
     }
     RXAudioUtil::getInstance()->playEffect("sounds/ui/bt_common.mp3", false);
@@ -143,9 +134,9 @@ void DesignLayer::showMaterialWays(int itemId, int needed) {
 
 bool DesignLayer::canMake() const {
     if (!_recipe) return false;
-    if (ownedCount(_targetId) > 0) return false;
+    if (designrules::ownedCount(_targetId) > 0) return false;
     for (const auto& [itemId, needed] : _materials)
-        if (ownedCount(itemId) < needed) return false;
+        if (designrules::ownedCount(itemId) < needed) return false;
     if (Gold::getInstance()->getGold() < _recipe->getMakeSuitPartGold()) {
         showTip(kNoGold);
         return false;

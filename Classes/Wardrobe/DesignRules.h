@@ -1,11 +1,14 @@
 // The rules of making suit parts that the design popup and the design centre
-// share: how many copies of a material a make takes, and how far a designed
-// suit is made.
+// share: how many copies of a prop are owned, how many copies of a material a
+// make takes, and how far a designed suit is made.
 #pragma once
 
 class Suit;
 
 namespace designrules {
+
+// Copies of the prop owned; 0 for an id with no prop.
+int ownedCount(int itemId);
 
 // Copies of a material a make takes from `owned` for a recipe needing
 // `needed`: the needed number, except that the last copy is never taken
