@@ -43,17 +43,12 @@ bool DesignCenter::init() {
     if (!popuplayout::loadLayout(this, kLayout)) return false;
     SuitManager::getInstance()->getSuits(_suits, SUIT_GET_DESIGN);
     initSuitGrid();
-    _buttons = UIButtonLayer::create(kButtonsLayout, false);
-    if (_buttons) {
-        _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
-        addToUILayer(_buttons, 100, kButtonsTag);
+    if (UIButtonLayer* buttons = UIButtonLayer::create(kButtonsLayout, false)) {
+        buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
+        addToUILayer(buttons, 100, kButtonsTag);
     }
     return true;
 }
-
-void DesignCenter::onEnter() { StudioLayer::onEnter(); }
-void DesignCenter::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
-void DesignCenter::onExit() { StudioLayer::onExit(); }
 
 bool DesignCenter::isOpen(const Suit& suit) {
     const StoryManager* story = StoryManager::getInstance();

@@ -15,7 +15,6 @@
 
 namespace engine { class Scene; }
 class ItemView;
-class UIButtonLayer;
 
 class DesignCenter : public StudioLayer {
 public:
@@ -29,9 +28,6 @@ public:
     static DesignCenter* create();
 
     bool init() override;
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
     std::string getDescription() const override { return "DesignCenter"; }
 
@@ -52,5 +48,4 @@ private:
 
     ItemView* _grid = nullptr;  // a child of "Panel_1"
     SuitList _suits;
-    UIButtonLayer* _buttons = nullptr;
 };
