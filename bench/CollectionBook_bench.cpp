@@ -28,10 +28,6 @@ static void BM_CollectionBookAllTab(benchmark::State& state) {
 BENCHMARK(BM_CollectionBookAllTab)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmedians::Reporter medians;
-    if (!benchmedians::run(argc, argv, medians)) return 1;
-    const double fill = medians.seconds("BM_CollectionBookAllTab") * 1e3;
-    std::printf("\ncollection book (medians)\n");
-    benchmedians::printFigure("\"all\" tab", fill, "ms", "< 8 ms", fill < 8);
-    return 0;
+    return benchmedians::runWithMillisTargets(argc, argv, "collection book",
+                                              {{"BM_CollectionBookAllTab", "\"all\" tab", 8}});
 }

@@ -220,9 +220,7 @@ void MainInterfaceScene::aboutRedNode() {
         else helper->removeGuidance(signIn);
     }
     if (engine::Node* task = findNode("btn_task")) {
-        // Asked of a centre on the achievements tab that is never shown.
-        AchieveMissionCenter* centre = AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr);
-        if (centre && centre->hasBonus()) helper->addGuidanceToNode2(task, true, kMissionDotOffset);
+        if (AchieveMissionCenter::hasBonusNow()) helper->addGuidanceToNode2(task, true, kMissionDotOffset);
         else helper->removeGuidance(task);
     }
     if (engine::Node* gift = findNode("btn_gift_bag")) {

@@ -14,6 +14,7 @@
 #include "Missions/DailyMission.h"
 #include "Missions/MissionKeys.h"
 #include "Missions/MissionManager.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Layer/UIButtonLayer.h"
 #include "platform/core/Log.h"
@@ -31,10 +32,6 @@ constexpr int kCurrencyTag = 0;
 constexpr int kButtonsTag = 100;
 
 void playClick() { RXAudioUtil::getInstance()->playEffect(kClickSound, false); }
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 // The position after the last "_" of a row button's name ("btn_get_12" -> 12).
 int positionOf(const std::string& name) {
@@ -78,12 +75,12 @@ bool AchieveMissionCenter::init(AchieveDailyType tab, const Callback& onClose) {
     }
     _tab = tab;
     _onClose = onClose;
-    _giftGold = {1000, 2000, 3000, 4000};
-    _giftDiamonds = {5, 10, 15, 20};
     _dailyPicker = std::make_unique<DailyMission>();
     _achievePicker = std::make_unique<AchievementMission>();
-    _dailyList = _dailyPicker->getDailyMission();
-    _achieveList = _achievePicker->getAchievementMission();
+    // The tab refresh builds the list of the tab shown; the other one starts
+    // as its picker has it (every achievement stage, for the daily tab).
+    if (tab == ACHIEVE_TYPE) _dailyList = _dailyPicker->getDailyMission();
+    else _achieveList = _achievePicker->getMissions();
     initCurrency();
     initButtonLayer();
     refreshAchieveMissionCenterHead();
@@ -96,10 +93,10 @@ void AchieveMissionCenter::initCurrency() {
 }
 
 void AchieveMissionCenter::initButtonLayer() {
-    _buttons = UIButtonLayer::create("csb/btn_back.csb", false);
-    if (!_buttons) return;
-    _buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
-    addToUILayer(_buttons, kUIZOrder, kButtonsTag);
+    UIButtonLayer* buttons = UIButtonLayer::create("csb/btn_back.csb", false);
+    if (!buttons) return;
+    buttons->setDelegate([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
+    addToUILayer(buttons, kUIZOrder, kButtonsTag);
 }
 
 void AchieveMissionCenter::refreshAchieveMissionCenterHead() {
@@ -109,19 +106,17 @@ void AchieveMissionCenter::refreshAchieveMissionCenterHead() {
     for (const auto& [name, selected] : tabs) {
         engine::Node* tabButton = _rootNode->findByName(name);
         if (!tabButton) continue;
-        setShown(tabButton->findByName("pic"), selected);
-        setShown(tabButton->findByName("Text_1"), selected);
+        popuplayout::setShown(tabButton, "pic", selected);
+        popuplayout::setShown(tabButton, "Text_1", selected);
     }
-    setShown(_rootNode->findByName("advertising"), daily);
+    popuplayout::setShown(_rootNode, "advertising", daily);
     if (daily) {
-        if (!_dailyPicker) _dailyPicker = std::make_unique<DailyMission>();
         _dailyList = _dailyPicker->getDailyMission();
         initMissionAdapter();
         sortDailyMission(_dailyList);
         if (_dailyView) _dailyView->setDatas(static_cast<int>(_dailyList.size()), "mission");
         refreshDailyMissionGiftBox();
     } else {
-        if (!_achievePicker) _achievePicker = std::make_unique<AchievementMission>();
         _achieveList = _achievePicker->getEachTypeMission();
         initAchieveAdapter();
         sortAchievementMission(_achieveList);
@@ -174,27 +169,37 @@ void AchieveMissionCenter::refreshHeadRedNode() {
     mark(_rootNode->findByName("btn_achievement"), hasAchieveMissionBonus());
 }
 
-bool AchieveMissionCenter::hasDailyMissionBonus() const {
+bool AchieveMissionCenter::hasDailyMissionBonus() const { return dailyBonusIn(_dailyList); }
+bool AchieveMissionCenter::hasAchieveMissionBonus() const { return achieveBonusIn(_achieveList); }
+bool AchieveMissionCenter::hasBonus() const { return bonusIn(_dailyList, _achieveList); }
+
+bool AchieveMissionCenter::hasBonusNow() {
+    DailyMission daily;
+    AchievementMission achievements;
+    return bonusIn(daily.getDailyMission(), achievements.getEachTypeMission());
+}
+
+bool AchieveMissionCenter::dailyBonusIn(const std::vector<Mission*>& daily) {
     // Only four boxes exist: ten claims or more must not ask for a fifth.
-    const int earned = std::min(dailyClaimCount() / 2, kGiftBoxes);
+    const int earned = std::min(claimCountIn(daily) / 2, kGiftBoxes);
     for (int box = 1; box <= earned; ++box)
         if (!isGetGiftReward(box)) return true;
     MissionManager* manager = MissionManager::getInstance();
-    for (const Mission* mission : _dailyList)
+    for (const Mission* mission : daily)
         if (manager->isCompleteMission(mission->getId()) && !isGetMissionReward(mission->getId())) return true;
     return false;
 }
 
-bool AchieveMissionCenter::hasAchieveMissionBonus() const {
-    for (const Mission* mission : _achieveList)
+bool AchieveMissionCenter::achieveBonusIn(const std::vector<Mission*>& achievements) {
+    for (const Mission* mission : achievements)
         if (isFinishAchieveMission(mission->getId()) && !isGetAchieveReward(mission->getId())) return true;
     return false;
 }
 
-bool AchieveMissionCenter::hasBonus() const {
-    const bool daily = hasDailyMissionBonus();
-    const bool achieve = hasAchieveMissionBonus();
-    return daily || achieve;
+bool AchieveMissionCenter::bonusIn(const std::vector<Mission*>& daily, const std::vector<Mission*>& achievements) {
+    const bool dailyBonus = dailyBonusIn(daily);
+    const bool achieveBonus = achieveBonusIn(achievements);
+    return dailyBonus || achieveBonus;
 }
 
 void AchieveMissionCenter::close() {
@@ -251,8 +256,6 @@ void AchieveMissionCenter::onEnter() {
     if (guide->getFinishGuide(kGuideBeforeClaimStep) && !guide->getFinishGuide(kGuideClaimStep))
         NoviceGuideLayer::showGuide(this, {kGuideClaimStep});
 }
-
-void AchieveMissionCenter::onEnterTransitionDidFinish() { StudioLayer::onEnterTransitionDidFinish(); }
 
 void AchieveMissionCenter::onExit() {
     engine::NotificationCenter::getInstance()->removeObserver(this, kGuideNotification);

@@ -4,7 +4,7 @@
 // feature that advances it), a claim button (complete, not claimed) or a
 // claimed mark. The daily tab also holds the strip of four daily gift boxes
 // (AchieveMissionCenterGiftBoxes.cpp). The hub opens it on the daily tab and
-// asks hasBonus() of a centre made with the achievements tab, never shown.
+// asks hasBonusNow() for the red mark of its mission button.
 //
 // A claim sets its flag and shows the reward popup, which grants when shown,
 // inside one UserDefault::Batch: the flag and the reward reach the file in
@@ -28,7 +28,6 @@
 class AchievementMission;
 class DailyMission;
 class ItemView;
-class UIButtonLayer;
 class VirtualCurrencyLayer;
 
 // The tab the centre shows.
@@ -65,6 +64,9 @@ public:
     bool hasDailyMissionBonus() const;
     bool hasAchieveMissionBonus() const;
     bool hasBonus() const;
+    // hasBonus() of a centre on the achievements tab, without building one:
+    // the day's daily missions and the current stage of each achievement.
+    static bool hasBonusNow();
 
     // Runs the close function first, then removes the centre.
     void close();
@@ -109,7 +111,6 @@ public:
     engine::Node* getGiftBar() const;
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     bool onBackKeyDown() override { return false; }
     void onButtonClick(engine::Ref* sender, TouchEventType type) override;
@@ -135,17 +136,19 @@ private:
     static void getMissionReward(int id);
     static void setGetAchieveReward(int id);
     static void setGiftReward(int box);
+    // The red-mark checks and the claim count over given lists.
+    static bool dailyBonusIn(const std::vector<Mission*>& daily);
+    static bool achieveBonusIn(const std::vector<Mission*>& achievements);
+    static bool bonusIn(const std::vector<Mission*>& daily, const std::vector<Mission*>& achievements);
+    static int claimCountIn(const std::vector<Mission*>& daily);
 
     AchieveDailyType _tab = DAILY_TYPE;
     Callback _onClose;
     VirtualCurrencyLayer* _currency = nullptr;  // children of the UI layer
-    UIButtonLayer* _buttons = nullptr;
     ItemView* _dailyView = nullptr;  // children of their panels
     ItemView* _achieveView = nullptr;
     std::vector<Mission*> _dailyList;  // rows of the mission table, the manager's
     std::unique_ptr<DailyMission> _dailyPicker;
     std::unique_ptr<AchievementMission> _achievePicker;
     std::vector<Mission*> _achieveList;
-    std::vector<int> _giftGold;
-    std::vector<int> _giftDiamonds;
 };

@@ -81,7 +81,6 @@ void AchieveMissionCenter::showAchieveReward(int position) {
 }
 
 void AchieveMissionCenter::refreshAchieveMission() {
-    if (!_achievePicker) return;
     _achieveList = _achievePicker->getEachTypeMission();
     sortAchievementMission(_achieveList);
     if (_achieveView) _achieveView->setDatas(static_cast<int>(_achieveList.size()), "achieve");

@@ -25,16 +25,14 @@ constexpr const char* kOwner = "AchieveMissionCenter";
 constexpr float kPreviewSeconds = 3.0f;
 constexpr float kPanelY = 90.0f;
 constexpr int kPowerPerBox = 20;
+constexpr int kGoldPerBox = 1000;
+constexpr int kDiamondsPerBox = 5;
 
 std::string boxName(int box) { return "gift_box_" + std::to_string(box); }
 std::string buttonName(int box) { return "btn_gift" + std::to_string(box); }
 
 void setNumber(engine::Node* root, const char* name, int value) {
     popuplayout::setText(root, name, std::to_string(value), kOwner);
-}
-
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
 }
 
 }  // namespace
@@ -49,8 +47,10 @@ void AchieveMissionCenter::setGiftReward(int box) {
     settings->flush();
 }
 
-int AchieveMissionCenter::dailyClaimCount() const {
-    return static_cast<int>(std::count_if(_dailyList.begin(), _dailyList.end(),
+int AchieveMissionCenter::dailyClaimCount() const { return claimCountIn(_dailyList); }
+
+int AchieveMissionCenter::claimCountIn(const std::vector<Mission*>& daily) {
+    return static_cast<int>(std::count_if(daily.begin(), daily.end(),
                                           [](const Mission* mission) { return isGetMissionReward(mission->getId()); }));
 }
 
@@ -79,8 +79,8 @@ void AchieveMissionCenter::showGiftBox(engine::Node* bar, int box, int claims) {
     if (engine::Node* old = bar->getChildByName(boxName(box))) old->removeFromParent();
     if (engine::Node* preview = node->findByName("bg_preview")) {
         preview->setVisible(false);
-        setNumber(preview, "Text_1", _giftDiamonds[box - 1]);
-        setNumber(preview, "Text_2", _giftGold[box - 1]);
+        setNumber(preview, "Text_1", kDiamondsPerBox * box);
+        setNumber(preview, "Text_2", kGoldPerBox * box);
     }
     setNumber(node, "txt_power", kPowerPerBox * box);
     bar->addChild(node);
@@ -92,8 +92,8 @@ void AchieveMissionCenter::showGiftBox(engine::Node* bar, int box, int claims) {
         button->addTouchEventListener([this](engine::Ref* sender, TouchEventType type) { onButtonClick(sender, type); });
     }
     const bool opened = isGetGiftReward(box);
-    setShown(button, "gift_get", opened);
-    setShown(button, "can_r", !opened);
+    popuplayout::setShown(button, "gift_get", opened);
+    popuplayout::setShown(button, "can_r", !opened);
     if (!timeline) return;
     timeline->setTag(kGiftTimelineTag);
     if (claims >= 2 * box && !opened) {
@@ -124,13 +124,13 @@ void AchieveMissionCenter::showGiftBoxReward(int box) {
     if (claims >= 2 * box) {
         if (node) {
             node->stopAllActions();
-            setShown(node, "can_r", false);
+            popuplayout::setShown(node, "can_r", false);
         }
         // The opened flag and the box's diamonds and gold reach the file together.
         engine::UserDefault::Batch batch;
         setGiftReward(box);
         CongratulationLayer* popup =
-            CongratulationLayer::showInNode(this, {}, _giftDiamonds[box - 1], _giftGold[box - 1], 0, 0, 0, 0, 0,
+            CongratulationLayer::showInNode(this, {}, kDiamondsPerBox * box, kGoldPerBox * box, 0, 0, 0, 0, 0,
                                             [this] { refreshDailyMissionGiftBox(); });
         if (popup) popup->setWatchVideoReward(WATCH_VIDEO_REWARD_GOLD, kVideoBonusGold);
         return;

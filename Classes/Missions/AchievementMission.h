@@ -17,6 +17,8 @@ public:
 
     // Rebuilds the list from the table (type 1, table order) and answers it.
     std::vector<Mission*> getAchievementMission();
+    // The list as last built, without rebuilding it.
+    const std::vector<Mission*>& getMissions() const { return _missions; }
     // Every condition of the list mapped to itself, ascending.
     std::map<Condition, Condition> getAchievementMissionType() const;
     // The stages of one condition, in list order.

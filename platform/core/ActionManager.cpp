@@ -57,12 +57,17 @@ void ActionManager::removeAction(Action* action) {
     compactIfWorthIt();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (!target || !target->_hasActions) return;
+const std::vector<ActionManager::Entry*>* ActionManager::entriesOf(const Node* target) const {
+    if (!target || !target->_hasActions) return nullptr;
     auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return;
+    return it == _byTarget.end() ? nullptr : &it->second;
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    const std::vector<Entry*>* live = entriesOf(target);
+    if (!live) return;
     // stop() may remove or add actions of this target: take the list first.
-    const std::vector<Entry*> own = it->second;
+    const std::vector<Entry*> own = *live;
     ++_removing;
     for (Entry* e : own)
         if (!e->dead) kill(e);
@@ -71,9 +76,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return;
-    for (Entry* e : it->second) {
+    const std::vector<Entry*>* live = entriesOf(target);
+    if (!live) return;
+    for (Entry* e : *live) {
         if (e->action->getTag() == tag) {
             kill(e);
             break;
@@ -83,9 +88,9 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return;
-    const std::vector<Entry*> own = it->second;
+    const std::vector<Entry*>* live = entriesOf(target);
+    if (!live) return;
+    const std::vector<Entry*> own = *live;
     ++_removing;
     for (Entry* e : own)
         if (!e->dead && e->action->getTag() == tag) kill(e);
@@ -102,30 +107,26 @@ void ActionManager::removeAllActions() {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return nullptr;
-    for (const Entry* e : it->second)
+    const std::vector<Entry*>* live = entriesOf(target);
+    if (!live) return nullptr;
+    for (const Entry* e : *live)
         if (e->action->getTag() == tag) return e->action.get();
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? 0 : it->second.size();
+    const std::vector<Entry*>* live = entriesOf(target);
+    return live ? live->size() : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (!target || !target->_hasActions) return;
-    auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return;
-    for (Entry* e : it->second) e->paused = true;
+    if (const std::vector<Entry*>* live = entriesOf(target))
+        for (Entry* e : *live) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (!target || !target->_hasActions) return;
-    auto it = _byTarget.find(target);
-    if (it == _byTarget.end()) return;
-    for (Entry* e : it->second) e->paused = false;
+    if (const std::vector<Entry*>* live = entriesOf(target))
+        for (Entry* e : *live) e->paused = false;
 }
 
 void ActionManager::update(float dt) {

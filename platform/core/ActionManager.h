@@ -47,6 +47,9 @@ private:
     };
     // Marks a live entry dead, drops it from the indexes and stops its action.
     void kill(Entry* entry);
+    // The live entries of the target, or null when it has none (a node that
+    // never ran an action costs no lookup).
+    const std::vector<Entry*>* entriesOf(const Node* target) const;
     void compactIfWorthIt();
     void compact();
 

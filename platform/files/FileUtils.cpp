@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/files/ReadWholeFile.h"
 
 namespace engine {
 namespace {
@@ -308,30 +309,10 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& path) {
 }
 
 bool FileUtils::readWholeFile(const std::string& full, std::vector<uint8_t>& data) {
-    data.clear();
-    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        log("FileUtils: cannot read %s: %s", full.c_str(), std::strerror(errno));
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            log("FileUtils: reading %s failed: %s", full.c_str(), std::strerror(errno));
-            data.clear();
-            ok = false;
-            break;
-        }
-        if (n == 0) break;
-        data.insert(data.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    return ok;
+    int error = 0;
+    if (files::readWholeFile(full, data, &error)) return true;
+    log("FileUtils: cannot read %s: %s", full.c_str(), std::strerror(error));
+    return false;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& path) {

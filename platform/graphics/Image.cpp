@@ -1,16 +1,14 @@
 #include "platform/graphics/Image.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/files/ReadWholeFile.h"
 #include "platform/graphics/GraphicsFiles.h"
 
 namespace engine {
@@ -56,7 +54,7 @@ bool Image::initWithImageFile(const std::string& name) {
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) {
+    if (!files::readWholeFile(path, bytes)) {
         log("Image: cannot read '%s'", path.c_str());
         return false;
     }
@@ -239,26 +237,6 @@ bool Image::encodePng(const uint8_t* rgba, int width, int height, bool withAlpha
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, source, 0, nullptr)) return false;
     out.resize(size);
     return true;
-}
-
-bool Image::readFile(const std::string& path, std::vector<uint8_t>& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    // Sized by the file, read in one go; a file that grows meanwhile is read to its end.
-    struct stat st;
-    out.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
-    size_t filled = 0;
-    for (;;) {
-        if (filled == out.size()) out.resize(out.size() * 2);
-        const ssize_t n = ::read(fd, out.data() + filled, out.size() - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            out.resize(n == 0 ? filled : 0);
-            return n == 0;
-        }
-        filled += static_cast<size_t>(n);
-    }
 }
 
 bool Image::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& data) {

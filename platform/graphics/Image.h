@@ -59,7 +59,6 @@ public:
     // the pixels: `header` gets the size and alpha, no pixels.
     static bool inspectPng(const uint8_t* data, size_t size, PixelData& header, std::string& error);
     static bool encodePng(const uint8_t* rgba, int width, int height, bool withAlpha, std::vector<uint8_t>& out);
-    static bool readFile(const std::string& path, std::vector<uint8_t>& out);
     static bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& data);
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/files/ReadWholeFile.h"
 #include "platform/graphics/GraphicsFiles.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     auto it = _textures.find(key);
     if (it != _textures.end()) return it->second;
     std::vector<uint8_t> png;
-    if (!Image::readFile(key, png)) {
+    if (!files::readWholeFile(key, png)) {
         log("Image: cannot read '%s'", key.c_str());
         return nullptr;
     }
@@ -118,7 +119,7 @@ void TextureCache::loaderLoop() {
         }
         Loaded loaded;
         std::vector<uint8_t> bytes;
-        if (!Image::readFile(job.second, bytes)) loaded.error = "cannot read the file";
+        if (!files::readWholeFile(job.second, bytes)) loaded.error = "cannot read the file";
         else loaded.ok = Image::decodePng(bytes.data(), bytes.size(), loaded.pixels, loaded.error);
         std::lock_guard<std::mutex> lock(_mutex);
         _done[job.first] = std::move(loaded);

@@ -42,7 +42,6 @@ Node::~Node() {
             component->_owner = nullptr;
             component->release();
         }
-        _attachments->components.clear();
         if (_attachments->userObject) _attachments->userObject->release();
     }
 }

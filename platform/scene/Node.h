@@ -286,8 +286,6 @@ protected:
     // Read by the searches of children by tag.
     int _tag = INVALID_TAG;
     unsigned _orderOfArrival = 0;
-
-protected:
     // The second line: what the draw walk and the destructor read besides the first.
     std::string _name;
 

@@ -269,10 +269,8 @@ bool SettingsStore::prepareForWrites(std::string& why, int& code) {
     // A table made before rows carried their write order gets the column; its
     // old rows read as oldest. load() has read the table's columns; a table it
     // did not find is made above with the column.
-    if (_hasTable && !_hasSeq) {
-        if (!execute(_db, "ALTER TABLE settings ADD COLUMN seq INTEGER", why, &code)) return false;
-        _hasSeq = true;
-    }
+    if (_hasTable && !_hasSeq && !execute(_db, "ALTER TABLE settings ADD COLUMN seq INTEGER", why, &code))
+        return false;
     if (sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO settings (key, kind, value, seq) VALUES (?1, ?2, ?3, ?4)", -1,
                            &_upsert, nullptr) != SQLITE_OK) {
         why = sqlite3_errmsg(_db);

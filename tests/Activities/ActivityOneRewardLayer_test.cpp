@@ -10,7 +10,6 @@
 #include "platform/core/RefText.h"
 #include "platform/events/NotificationCenter.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "support/SettingsOnDisk.h"
 
@@ -25,10 +24,6 @@ protected:
     }
     static engine::Node* panel(ActivityOneRewardLayer* popup, int k) {
         return popup->getRootNode()->findByName("Panel_" + std::to_string(k));
-    }
-    static float percent(ActivityOneRewardLayer* popup) {
-        auto* bar = dynamic_cast<engine::ui::LoadingBar*>(popup->getRootNode()->findByName("LoadingBar"));
-        return bar ? bar->getPercent() : -1;
     }
     static bool checked(ActivityOneRewardLayer* popup, int k) {
         auto* box = dynamic_cast<engine::ui::CheckBox*>(popup->getRootNode()->findByName("CheckBox_" + std::to_string(k)));
@@ -64,7 +59,7 @@ TEST_F(ActivityOneRewardLayerTest, TheProgressBarSitsAtTheLastReachedReward) {
     }
     setPoints(61);
     ActivityOneRewardLayer* popup = open();
-    EXPECT_FLOAT_EQ(percent(popup), 10);
+    EXPECT_FLOAT_EQ(percent(popup->getRootNode(), "LoadingBar"), 10);
     EXPECT_EQ(text(popup->getRootNode(), "txt_integral"), "61");
 }
 
@@ -72,7 +67,7 @@ TEST_F(ActivityOneRewardLayerTest, EachRewardShowsClaimedClaimableOrLocked) {
     setPoints(200);
     activities()->setActivityRewardGot(activities()->getActivityRewad(1)[0], true);
     ActivityOneRewardLayer* popup = open();
-    EXPECT_FLOAT_EQ(percent(popup), 22);
+    EXPECT_FLOAT_EQ(percent(popup->getRootNode(), "LoadingBar"), 22);
 
     EXPECT_TRUE(shown(panel(popup, 1), "btn_got"));
     EXPECT_TRUE(checked(popup, 1));

@@ -11,10 +11,9 @@
 #include "Items/ItemView.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 #include "support/ShippedScreenFixture.h"
+#include "support/TablesFromRoot.h"
 
 namespace testsupport {
 
@@ -34,11 +33,7 @@ protected:
 
     // The activity rows of tests/fixtures/activity-screens: activities 1 to 5 open, 6 closed.
     void useFiveOpenActivities() {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string shipped = files->getResourceRoot();
-        files->setResourceRoot(fixturePath("activity-screens/"));
-        activities()->loadActivity();
-        files->setResourceRoot(shipped);
+        loadTablesFrom(fixturePath("activity-screens/"), [] { activities()->loadActivity(); });
     }
 
     static ActivityManager* activities() { return ActivityManager::getInstance(); }
@@ -61,13 +56,8 @@ protected:
     }
     // Cell k (from 1) of the list.
     static engine::Node* cellOf(ItemView* list, int k) {
-        auto* scroll = list ? dynamic_cast<engine::ui::ScrollView*>(list->getChildren().front()) : nullptr;
-        return scroll ? scroll->getChildByTag(ItemView::kCellTagBase + k) : nullptr;
-    }
-    // The string of the named text under root, "<none>" without one.
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
+        engine::Node* content = list ? list->getContent() : nullptr;
+        return content ? content->getChildByTag(ItemView::kCellTagBase + k) : nullptr;
     }
 };
 

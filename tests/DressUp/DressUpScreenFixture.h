@@ -27,7 +27,6 @@
 #include "platform/layout/ActionTimeline.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace dressupscreentest {
@@ -98,7 +97,6 @@ protected:
         if (screen && settle) run(1.0f);
         return screen;
     }
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     static void own(int id, int count = 1) { PropManager::getInstance()->updatePropCount(id, count); }
     static int worn(SORT kind) { return RoleClothingManager::getInstance()->getClothingPropId(kind); }
@@ -129,10 +127,6 @@ protected:
         engine::Node* c = cell(n);
         engine::Node* found = c ? c->findByName(child) : nullptr;
         return found && found->isVisible();
-    }
-    std::string text(engine::Node* parent, const std::string& name) const {
-        auto* label = parent ? dynamic_cast<engine::ui::Text*>(parent->findByName(name)) : nullptr;
-        return label ? label->getString() : "<none>";
     }
     std::vector<int> listedIds() const {
         std::vector<int> ids;

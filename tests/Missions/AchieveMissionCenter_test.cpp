@@ -351,13 +351,29 @@ TEST_F(AchieveMissionCenterTest, TheHubsCentreOnTheAchievementsTabAnswersForBoth
     AchieveMissionCenter* quiet = AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr);
     ASSERT_NE(quiet, nullptr);
     EXPECT_FALSE(quiet->hasBonus());
+    EXPECT_FALSE(AchieveMissionCenter::hasBonusNow());
     MissionManager::getInstance()->finishMission(25, 1);
     EXPECT_TRUE(AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr)->hasBonus()) << "a daily claim waits";
+    EXPECT_TRUE(AchieveMissionCenter::hasBonusNow()) << "a daily claim waits";
     setFlag(KEY_DAILY_MISSION_GET_REWARD, 101);
     MissionManager::getInstance()->finishMission(3, 1);
     AchieveMissionCenter* achieved = AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr);
     EXPECT_FALSE(achieved->hasDailyMissionBonus());
     EXPECT_TRUE(achieved->hasBonus()) << "an achievement claim waits";
+    EXPECT_TRUE(AchieveMissionCenter::hasBonusNow()) << "an achievement claim waits";
+}
+
+// A later stage done while the first is not: the hub and the achievements tab
+// look at the current stage only, a centre on the daily tab at every stage
+// until its achievements tab is first shown.
+TEST_F(AchieveMissionCenterTest, TheHubsAnswerLooksAtTheCurrentStageOfEachAchievement) {
+    useMissions(stageRow(201, 3, 1) + stageRow(202, 3, 2));
+    setFlag(KEY_ACHIEVEMENT_MISSION, 202);
+    EXPECT_FALSE(AchieveMissionCenter::hasBonusNow());
+    EXPECT_FALSE(AchieveMissionCenter::create(ACHIEVE_TYPE, nullptr)->hasBonus());
+    AchieveMissionCenter* daily = AchieveMissionCenter::create(DAILY_TYPE, nullptr);
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->hasAchieveMissionBonus());
 }
 
 TEST_F(AchieveMissionCenterTest, GuideStepSeventyOneShowsAfterSeventyAndClaimsTheFirstCompleteRow) {

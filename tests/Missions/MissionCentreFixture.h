@@ -17,6 +17,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/LoadingBar.h"
+#include "support/TablesFromRoot.h"
 
 namespace testsupport {
 
@@ -53,10 +54,7 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->createDirectory(root + "config");
         files->writeStringToFile(kHeader + rows, root + "config/achieve_mission_config.csv");
-        const std::string shipped = files->getResourceRoot();
-        files->setResourceRoot(root);
-        MissionManager::getInstance()->loadMission();
-        files->setResourceRoot(shipped);
+        loadTablesFrom(root, [] { MissionManager::getInstance()->loadMission(); });
     }
 
     AchieveMissionCenter* open(AchieveDailyType tab) {

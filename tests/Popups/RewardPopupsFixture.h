@@ -15,7 +15,6 @@
 #include "Story/StoryManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Text.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace testsupport {
@@ -56,10 +55,6 @@ protected:
         return all.empty() ? nullptr : all.back();
     }
 
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
-    }
     static std::string picture(engine::Node* root, const std::string& name) {
         auto* image = dynamic_cast<engine::ui::ImageView*>(root ? root->findByName(name) : nullptr);
         return image ? image->getFileName() : "<none>";

@@ -68,7 +68,6 @@ protected:
         step();
         return result;
     }
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
     engine::Node* node(const std::string& path) const {
         engine::Node* at = result->getRootNode();
         size_t start = 0;

@@ -16,7 +16,6 @@
 #include "Items/PropManager.h"
 #include "Wardrobe/ClothStoreLayer.h"
 #include "platform/storage/UserDefault.h"
-#include "platform/ui/Text.h"
 #include "support/ClothesTableResources.h"
 #include "support/ShippedScreenFixture.h"
 #include "support/StageAndGuideSteps.h"
@@ -47,6 +46,9 @@ inline std::string row(int id, int rarity, int approach, int gold, int diamond, 
 
 class ClothStoreTest : public testsupport::ShippedScreenTest, public testsupport::StageAndGuideSteps {
 protected:
+    // Long enough for the order panel's "out" clip to end and the panel to close.
+    static constexpr float kOutTime = 0.6f;
+
     void SetUp() override {
         ShippedScreenTest::SetUp();
         const char* plain = "1,1,1,1,1,1,1,1,8";
@@ -88,7 +90,6 @@ protected:
         step(2);  // entry, and the next frame's panel for a needed count
         return store;
     }
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     void chooseTab(const std::string& name) {
         auto* box = dynamic_cast<engine::ui::CheckBox*>(store->getRootNode()->findByName(name));
@@ -101,13 +102,9 @@ protected:
         ASSERT_NE(node, nullptr) << name;
         store->onButtonClick(node, engine::ui::Widget::TouchEventType::ENDED);
     }
-    std::string text(engine::Node* root, const std::string& name) const {
-        auto* label = root ? dynamic_cast<engine::ui::Text*>(root->findByName(name)) : nullptr;
-        return label ? label->getString() : "<none>";
-    }
     std::string panelText(const std::string& name) const { return text(store->getOrderGoodsNode(), name); }
     int curId() const { return store->getCurProp() ? store->getCurProp()->getId() : 0; }
-    engine::Node* cell(int i) const { return store->getItemView()->getContent()->getChildByTag(1000 + i); }
+    engine::Node* cell(int i) const { return store->getItemView()->getContent()->getChildByTag(ItemView::kCellTagBase + i); }
     std::string tabName() const { return store->getCurCheckBox() ? store->getCurCheckBox()->getName() : ""; }
 
     ClothStoreLayer* store = nullptr;

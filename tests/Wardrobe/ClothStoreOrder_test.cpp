@@ -27,7 +27,6 @@ protected:
     void plus(int times) {
         for (int i = 0; i < times; ++i) press("btn_r");
     }
-    static constexpr float kOutTime = 0.6f;
 };
 
 TEST_F(ClothStoreOrderTest, TheQuantityStopsAtOneAndTheTotalFollows) {

@@ -14,7 +14,6 @@
 #include "Items/SuitManager.h"
 #include "platform/core/Ref.h"
 #include "platform/storage/UserDefault.h"
-#include "platform/ui/Text.h"
 #include "support/ClothesTableResources.h"
 #include "support/ShippedScreenFixture.h"
 
@@ -83,10 +82,6 @@ protected:
         for (int id : ids) list.pushBack(SuitManager::getInstance()->getSuit(id));
         return list;
     }
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = root ? dynamic_cast<engine::ui::Text*>(root->findByName(name)) : nullptr;
-        return label ? label->getString() : "<none>";
-    }
     // The last child of the running scene that is a T, or null.
     template <class T>
     T* onScene() const {
@@ -95,8 +90,6 @@ protected:
             if (auto* layer = dynamic_cast<T*>(child)) found = layer;
         return found;
     }
-    // Runs the clock on by that many seconds, a frame at a time.
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 };
 
 }  // namespace testsupport

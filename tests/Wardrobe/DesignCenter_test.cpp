@@ -15,7 +15,6 @@
 #include "Wardrobe/DesignCenter.h"
 #include "Wardrobe/DesignLayer.h"
 #include "platform/input/InputInjector.h"
-#include "platform/ui/Text.h"
 #include "support/ShippedScreenFixture.h"
 #include "support/StageAndGuideSteps.h"
 
@@ -58,10 +57,6 @@ protected:
     }
     engine::Node* cell(int suitId) const {
         return centre->getGrid()->getContent()->getChildByTag(ItemView::kCellTagBase + indexOf(suitId));
-    }
-    std::string text(engine::Node* root, const std::string& name) const {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
     }
     bool locked(int suitId) const { return cell(suitId)->findByName("Panel_shade")->isVisible(); }
     std::string lockText(int suitId) const { return text(cell(suitId)->findByName("Panel_shade"), "Text_1"); }

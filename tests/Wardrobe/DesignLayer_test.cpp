@@ -26,7 +26,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
 #include "support/ShippedScreenFixture.h"
 #include "support/StageAndGuideSteps.h"
 #include "support/TablesFromRoot.h"
@@ -77,12 +76,7 @@ protected:
             if (engine::Node* overlay = childOf<NoviceGuideLayer>(popup)) overlay->removeFromParent();
         return popup;
     }
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
     engine::Node* node(const std::string& name) const { return popup->getRootNode()->findByName(name); }
-    std::string text(engine::Node* root, const std::string& name) const {
-        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
-        return label ? label->getString() : "<none>";
-    }
     engine::Node* cell(int i) const {
         return popup->getMaterialGrid()->getContent()->getChildByTag(ItemView::kCellTagBase + i);
     }

@@ -45,7 +45,7 @@ protected:
     void press(const std::string& name) {
         book->onButtonClick(node(name), engine::ui::Widget::TouchEventType::ENDED);
     }
-    engine::Node* cell(ItemView* grid, int i) const { return grid->getContent()->getChildByTag(1000 + i); }
+    engine::Node* cell(ItemView* grid, int i) const { return grid->getContent()->getChildByTag(ItemView::kCellTagBase + i); }
     void tapCell(ItemView* grid, int i) {
         engine::Node* c = cell(grid, i);
         engine::InputInjector::tap(c->getParent()->convertToWorldSpace(c->getPosition()));

@@ -47,7 +47,6 @@ protected:
     static engine::Sprite* photoOf(PhotoPreviewLayer* layer) {
         return dynamic_cast<engine::Sprite*>(layer->getClipNode()->getChildren().at(0));
     }
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
     bool locked() const { return scene->getChildByTag(GXHelper::kLockTag) != nullptr; }
 };
 

@@ -23,7 +23,6 @@
 #include "platform/storage/UserDefault.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/Text.h"
 #include "support/ClothesTableResources.h"
 #include "support/DiskAtNotices.h"
 #include "support/SettingsOnDisk.h"
@@ -77,13 +76,8 @@ protected:
         screen = dynamic_cast<ResolveCenter*>(director()->getRunningScene()->getMainLayer());
         return screen;
     }
-    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 
-    engine::Node* cell(int i) const { return screen->getGrid()->getContent()->getChildByTag(1000 + i); }
-    std::string text(engine::Node* root, const std::string& name) const {
-        auto* label = dynamic_cast<engine::ui::Text*>(root->findByName(name));
-        return label ? label->getString() : "<none>";
-    }
+    engine::Node* cell(int i) const { return screen->getGrid()->getContent()->getChildByTag(ItemView::kCellTagBase + i); }
     std::string select(int i) const { return text(cell(i), "txt_select"); }
     std::string shown(const std::string& name) const { return text(screen->getRootNode(), name); }
     bool visible(const std::string& name) const { return screen->getRootNode()->findByName(name)->isVisible(); }

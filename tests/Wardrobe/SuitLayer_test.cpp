@@ -270,7 +270,7 @@ TEST_F(SuitLayerTest, ThePartsListShowsEachPartAndRecomputesTheBarAfterItsDetail
     engine::Node* content = showcase->getSuitGrid()->getContent();
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
-        engine::Node* cell = content->getChildByTag(1000 + i);
+        engine::Node* cell = content->getChildByTag(ItemView::kCellTagBase + i);
         ASSERT_NE(cell, nullptr);
         EXPECT_FLOAT_EQ(cell->getScale(), 0.85f);
         EXPECT_EQ(cell->findByName("had")->isVisible(), i == 1);

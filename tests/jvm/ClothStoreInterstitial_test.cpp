@@ -9,10 +9,7 @@
 
 namespace {
 
-class ClothStoreInterstitialTest : public jvmtest::WithUtilsBridge<storetest::ClothStoreTest> {
-protected:
-    static constexpr float kOutTime = 0.6f;
-};
+class ClothStoreInterstitialTest : public jvmtest::WithUtilsBridge<storetest::ClothStoreTest> {};
 
 TEST_F(ClothStoreInterstitialTest, APurchaseShowsOneAfterThePanelsOutAndATouchOutsideShowsNone) {
     const struct {

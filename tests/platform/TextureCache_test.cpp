@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/ReadWholeFile.h"
 #include "platform/graphics/Sprite.h"
 
 using namespace engine;
@@ -142,7 +143,7 @@ namespace {
 
 std::vector<uint8_t> fixtureBytes(const char* name) {
     std::vector<uint8_t> bytes;
-    EXPECT_TRUE(Image::readFile(std::string(TESSO_SOURCE_DIR "/tests/fixtures/graphics/") + name, bytes));
+    EXPECT_TRUE(files::readWholeFile(std::string(TESSO_SOURCE_DIR "/tests/fixtures/graphics/") + name, bytes));
     return bytes;
 }
 

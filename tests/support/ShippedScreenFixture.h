@@ -1,7 +1,8 @@
 // Fixture for screens built from the shipped layouts and tables: a game test
 // reading Resources/ (layouts, skeletons, tables), a 640 x 960 screen, a
 // running scene, fresh back-key, notch, ads and audio singletons, and helpers
-// to tap a node by name and read the floating text tip on screen.
+// to let seconds pass, tap a node by name, read the floating text tip on
+// screen, and read a named node's visibility, text or loading bar.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "platform/input/InputInjector.h"
 #include "platform/labels/Label.h"
 #include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 
 namespace testsupport {
@@ -54,6 +56,8 @@ protected:
         engine::FileUtils::destroyInstance();
     }
 
+    // Lets that many seconds of frames pass at 60 frames a second.
+    void run(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
     // Taps the topmost visible node of that name and lets the frame deliver it.
     bool tap(const std::string& name) {
         const bool found = engine::InputInjector::tapNode(name);
@@ -84,6 +88,11 @@ protected:
     static float percent(engine::Node* root, const std::string& name) {
         auto* bar = dynamic_cast<engine::ui::LoadingBar*>(root ? root->findByName(name) : nullptr);
         return bar ? bar->getPercent() : -1.0f;
+    }
+    // The string of the named text under root, "<none>" without one.
+    static std::string text(engine::Node* root, const std::string& name) {
+        auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr);
+        return label ? label->getString() : "<none>";
     }
 
     static constexpr int kTipZOrder = 2147483647;
