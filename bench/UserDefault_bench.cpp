@@ -5,7 +5,7 @@
 // - the same write in a store of 100,000 keys right after all of them were
 //   changed and flushed at once, timed in the same rounds as a write in a
 //   2,000-key store;
-// - opening a store of 2,000 and of 100,000 keys, and the integrity check
+// - opening a store of 2,000 and of 100,000 keys, and SQLite's quick check
 //   alone on a connection of its own, to show its share.
 // Targets: the 2,000-key write under 100 us and at least 10x faster than the
 // peer; the write after 100,000 changed keys within 1.5x the 2,000-key write;
@@ -142,7 +142,7 @@ void BM_WriteAfterManyChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteAfterManyChanged)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Opening a store of N keys: the full integrity check, then the load of every row.
+// Opening a store of N keys: the quick check, then the load of every row in key order.
 std::string seededStore(int keys) {
     const std::string folder = makeFolder();
     UserDefault::resetForTesting(folder);
@@ -166,15 +166,15 @@ void BM_OpenStore(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStore)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_IntegrityCheckOnly(benchmark::State& state) {
+void BM_QuickCheckOnly(benchmark::State& state) {
     const std::string folder = seededStore(static_cast<int>(state.range(0)));
     sqlite3* db = nullptr;
     sqlite3_open((folder + "/settings.db").c_str(), &db);
-    for (auto _ : state) sqlite3_exec(db, "PRAGMA integrity_check(1)", nullptr, nullptr, nullptr);
+    for (auto _ : state) sqlite3_exec(db, "PRAGMA quick_check(1)", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_IntegrityCheckOnly)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickCheckOnly)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -197,11 +197,11 @@ int main(int argc, char** argv) {
     const double perFew = medians.counter(rounds, "after_many_per_at_2000");
     std::printf("  %-52s %7.2f x   target <= 1.5x: %s\n", "write after 100,000 changed / at 2,000 keys", perFew,
                 benchmedians::verdict(perFew > 0, perFew <= 1.5));
-    std::printf("\nopening the store, full integrity check included (medians)\n");
+    std::printf("\nopening the store, quick check included (medians)\n");
     for (const int keys : {2000, 100000}) {
         const std::string arg = "/" + std::to_string(keys);
         const double open = medians.seconds("BM_OpenStore" + arg) * 1e3;
-        const double check = medians.seconds("BM_IntegrityCheckOnly" + arg) * 1e3;
+        const double check = medians.seconds("BM_QuickCheckOnly" + arg) * 1e3;
         std::printf("  %6d keys: %7.2f ms, of which the check alone %6.2f ms", keys, open, check);
         if (keys == 100000) std::printf("   target < 40 ms: %s", benchmedians::verdict(open > 0, open < 40));
         std::printf("\n");

@@ -140,16 +140,17 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         return damaged || isDamage(code, error) ? Opened::Damaged : Opened::Unavailable;
     };
 
-    // The full check reads every page and checks the key order, so damage
-    // anywhere is found now rather than at some later write; with keys out of
-    // order a write could add a second row that a later load takes instead.
+    // The quick check reads every page, so damage anywhere is found now rather
+    // than at some later write. It leaves out the key order, which the read
+    // below checks as it goes: with keys out of order a write could add a
+    // second row that a later load takes instead.
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &st, nullptr) != SQLITE_OK) return failed(st);
+    if (sqlite3_prepare_v2(_db, "PRAGMA quick_check(1)", -1, &st, nullptr) != SQLITE_OK) return failed(st);
     if (sqlite3_step(st) != SQLITE_ROW) return failed(st);
     const std::string verdict = textAt(st, 0);
     sqlite3_finalize(st);
     damaged = verdict != "ok";
-    if (damaged) found.why = "integrity check: " + verdict;
+    if (damaged) found.why = "quick check: " + verdict;
 
     // The table must have the columns written below and the key as its one primary key.
     bool hasKey = false, hasKind = false, hasValue = false, foreign = false;
@@ -193,11 +194,14 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
     }
     _hasTable = true;
 
-    // Read in key order; a key found twice (only a damaged file holds one) is
-    // read again in write order, so the newest of its rows is the one kept.
-    const auto readRows = [&](const char* sql, int& duplicates) {
+    // Read in key order, each key checked to sort after the one before; a key
+    // found twice (only a damaged file holds one) is read again in write
+    // order, so the newest of its rows is the one kept.
+    bool outOfOrder = false;
+    const auto readRows = [&](const char* sql, bool inKeyOrder, int& duplicates) {
         Rows rows;
         int skipped = 0, seen = 0;
+        const std::string* previous = nullptr;
         int64_t maxSeq = 0;
         // A row takes some 30 bytes of the file or more: room for that many
         // keys keeps the table from being rehashed as it grows, without a
@@ -217,7 +221,11 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
             ++seen;
             maxSeq = std::max<int64_t>(maxSeq, sqlite3_column_int64(st, 3));
             const auto length = static_cast<size_t>(sqlite3_column_bytes(st, 0));
-            Entry& entry = rows[std::string(reinterpret_cast<const char*>(key), length)];
+            const auto slot = rows.try_emplace(std::string(reinterpret_cast<const char*>(key), length)).first;
+            // Keys compare as SQLite's binary collation does: bytes, then length.
+            if (inKeyOrder && previous && !(*previous < slot->first)) outOfOrder = true;
+            previous = &slot->first;
+            Entry& entry = slot->second;
             entry.kind = static_cast<Kind>(kind);
             if (textKind)
                 entry.text = textAt(st, 2);
@@ -233,17 +241,21 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         return Opened::Ok;
     };
     int duplicates = 0;
-    Opened read = readRows(_hasSeq ? "SELECT key, kind, value, seq FROM settings"
-                                   : "SELECT key, kind, value, NULL FROM settings",
-                           duplicates);
+    Opened read = readRows(_hasSeq ? "SELECT key, kind, value, seq FROM settings ORDER BY key"
+                                   : "SELECT key, kind, value, NULL FROM settings ORDER BY key",
+                           true, duplicates);
     if (read == Opened::Ok && duplicates > 0 && _hasSeq)
-        read = readRows("SELECT key, kind, value, seq FROM settings ORDER BY seq", duplicates);
+        read = readRows("SELECT key, kind, value, seq FROM settings ORDER BY seq", false, duplicates);
     if (read != Opened::Ok) return read;
     found.complete = true;
     if (duplicates > 0) {
         log("UserDefault: %d keys are stored twice in %s; the newest write of each is kept", duplicates,
             _path.c_str());
         if (!damaged) found.why = "keys stored twice";
+        damaged = true;
+    }
+    if (outOfOrder && !damaged) {
+        found.why = "keys out of order";
         damaged = true;
     }
     return damaged ? Opened::Damaged : Opened::Ok;

@@ -3,8 +3,8 @@
 // does the typing, batching and counting on top.
 //
 // Only damage sets the file aside: a file SQLite calls corrupt or not a
-// database, one that fails the full integrity check, or one whose settings
-// table is missing or of the wrong shape. A file that is locked, on a full disk
+// database, one that fails SQLite's quick check or holds its keys out of
+// order, or one whose settings table is missing or of the wrong shape. A file that is locked, on a full disk
 // or in a folder that cannot be written is never touched: its values are read
 // where SQLite can read them, changes stay in memory and every commit tries
 // the file again.

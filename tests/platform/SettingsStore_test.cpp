@@ -1,5 +1,5 @@
-// The settings file under trouble: damage while the store is open, damage only
-// the full check sees, damage twice, a lock held by another connection, and a
+// The settings file under trouble: damage while the store is open, damage
+// SQLite's quick check misses, damage twice, a lock held by another connection, and a
 // disk that refuses writes. Every case restarts the store and checks every key.
 #include "platform/storage/SettingsStore.h"
 
@@ -222,7 +222,7 @@ TEST_F(SettingsStoreTest, AHeaderOfAnUnknownSchemaFormatIsSetAside) {
     EXPECT_EQ(restart()->getIntegerForKey("after", 0), 1);
 }
 
-// Two keys swapped in the file, which only the full check sees. A write into such a file
+// Two keys swapped in the file, which SQLite's quick check misses and the read checks. A write into such a file
 // could add a second row for a key that a later load reads instead.
 TEST_F(SettingsStoreTest, KeysOutOfOrderAreRepairedToOneRowPerKey) {
     ASSERT_NO_FATAL_FAILURE(swapTwoKeysInTheFile());
@@ -252,7 +252,7 @@ TEST_F(SettingsStoreTest, KeyStoredTwiceKeepsItsNewestWrite) {
     LogCapture capture;
     UserDefault* ud = restart();
     EXPECT_EQ(ud->getIntegerForKey("pair_a", -1), 9);
-    EXPECT_EQ(capture.count("stored twice"), 1u);
+    EXPECT_EQ(capture.count("are stored twice"), 1u);
     expectEveryKeyAfterRestart({{"pair_a", 9}, {"pair_b", 7}});
     EXPECT_EQ(scalar(storeFile(), "SELECT COUNT(*) FROM settings WHERE key || '' = 'pair_a'"), 1);
 }
