@@ -165,8 +165,11 @@ int main(int argc, char** argv) {
                 benchmedians::verdict(perLean > 0, perLean <= 1.3));
     benchmedians::printRatio("20,000-node step / 2,000-node step", large, step, 11.0);
     const double leanSmall = medians.micros("BM_LeanWalk/2000"), leanLarge = medians.micros("BM_LeanWalk/20000");
-    if (leanSmall > 0 && leanLarge > 0)
+    if (leanSmall > 0 && leanLarge > 0) {
         std::printf("  %-52s %7.2f x   (the floor's own growth, no target)\n", "lean walk 20,000 / 2,000",
                     leanLarge / leanSmall);
+        std::printf("  %-52s %7.2f x   (as the 2,000-node figure, no target)\n",
+                    "20,000-node step / lean walk of 20,000", large / leanLarge);
+    }
     return 0;
 }
