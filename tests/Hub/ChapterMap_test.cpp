@@ -17,6 +17,7 @@
 #include "platform/transitions/TransitionFade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
@@ -92,6 +93,28 @@ TEST_F(ChapterMapTest, TheLastStageClearedWithTheSuitIncompleteAsksForTheSuit) {
     ASSERT_NE(map->getMapBackground()->findByName("btn_nextChapter"), nullptr);
     tap(map, "btn_nextChapter");
     EXPECT_EQ(map->getChapter(), 1);  // suit 201009 is not made yet
+}
+
+// The tip names the chapter's target suit, counts its owned parts and shows
+// the icon of the suit's own row in the item table.
+TEST_F(ChapterMapTest, TheSuitTipShowsTheTargetSuitItsOwnedPartsAndItsIcon) {
+    SuitManager* suits = SuitManager::getInstance();
+    const int parts = suits->getSuitPartsNum(201009);
+    ASSERT_GT(parts, 1);
+    engine::RefVector<Prop> owned;
+    suits->getSuitParts(owned, 201009);
+    ASSERT_FALSE(owned.empty());
+    ASSERT_TRUE(owned.at(0)->updateCounts(1));
+
+    engine::Node* tip = openMap(1)->getUILayer()->getChildByName("suit_tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(tip->findByName("txt_name"))->getString(), "巴黎之约");
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(tip->findByName("txt_1"))->getString(),
+              "(1/" + std::to_string(parts) + ")");
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(tip->findByName("icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getFileName(), "suit/icon_201009.png");
 }
 
 TEST_F(ChapterMapTest, ChapterThreeHasOnlyAPreviousButtonAndNoTarget) {
