@@ -196,7 +196,10 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
 
     // Read in key order, each key checked to sort after the one before; a key
     // found twice (only a damaged file holds one) is read again in write
-    // order, so the newest of its rows is the one kept.
+    // order, so the newest of its rows is the one kept. NOT INDEXED reads the
+    // table's own tree, which holds the rows in key order: never an index the
+    // quick check does not hold against the table (a table made elsewhere with
+    // row ids is read whole and sorted).
     bool outOfOrder = false;
     const auto readRows = [&](const char* sql, bool inKeyOrder, int& duplicates) {
         Rows rows;
@@ -241,11 +244,11 @@ SettingsStore::Opened SettingsStore::load(Found& found) {
         return Opened::Ok;
     };
     int duplicates = 0;
-    Opened read = readRows(_hasSeq ? "SELECT key, kind, value, seq FROM settings ORDER BY key"
-                                   : "SELECT key, kind, value, NULL FROM settings ORDER BY key",
+    Opened read = readRows(_hasSeq ? "SELECT key, kind, value, seq FROM settings NOT INDEXED ORDER BY key"
+                                   : "SELECT key, kind, value, NULL FROM settings NOT INDEXED ORDER BY key",
                            true, duplicates);
     if (read == Opened::Ok && duplicates > 0 && _hasSeq)
-        read = readRows("SELECT key, kind, value, seq FROM settings ORDER BY seq", false, duplicates);
+        read = readRows("SELECT key, kind, value, seq FROM settings NOT INDEXED ORDER BY seq", false, duplicates);
     if (read != Opened::Ok) return read;
     found.complete = true;
     if (duplicates > 0) {

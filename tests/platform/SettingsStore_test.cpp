@@ -365,6 +365,23 @@ TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheFileAndItsValues) {
 // A file from before rows carried their write order: its rows are read, the
 // first open gives the table the column, and later writes land beside the old
 // rows; a second open finds the column and adds nothing.
+// A table of the right shape made elsewhere with row ids and its rows added out
+// of key order: read whole, every key in it, and not taken for damage.
+TEST_F(SettingsStoreTest, ATableWithRowIdsIsReadWholeAndKept) {
+    UserDefault::destroyInstance();
+    exec(storeFile(),
+         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, seq INTEGER);"
+         "INSERT INTO settings VALUES ('row_c', 2, 3, 1), ('row_a', 2, 1, 2), ('row_b', 2, 2, 3)");
+
+    LogCapture capture;
+    UserDefault* ud = restart();
+    EXPECT_EQ(capture.count("is damaged"), 0u);
+    EXPECT_FALSE(fs::exists(aside(1)));
+    EXPECT_EQ(ud->getIntegerForKey("row_a", -1), 1);
+    EXPECT_EQ(ud->getIntegerForKey("row_b", -1), 2);
+    EXPECT_EQ(ud->getIntegerForKey("row_c", -1), 3);
+}
+
 TEST_F(SettingsStoreTest, ATableWithoutTheWriteOrderGetsItAndKeepsItsRows) {
     UserDefault::destroyInstance();
     exec(storeFile(),
