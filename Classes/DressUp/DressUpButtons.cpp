@@ -6,6 +6,7 @@
 #include "Items/ItemView.h"
 #include "Popups/PopDetailsLayer.h"
 #include "Popups/PopDetailsWayLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/CrossPlatformAPI/socialnetwork/RXSocialNetwork.h"
@@ -34,18 +35,14 @@ constexpr float kLogoY = 30.0f;
 constexpr float kLogoScale = 0.5f;
 
 void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = GXHelper::getInstance()->findViewByName<engine::ui::Text>(root, name, nullptr))
-        label->setString(text);
+    popuplayout::setText(root, name, text, "DressUpLayer");
 }
 
 void setPicture(engine::Node* root, const char* name, const std::string& file) {
-    if (auto* sprite = GXHelper::getInstance()->findViewByName<engine::Sprite>(root, name, nullptr))
-        sprite->setTexture(file);
+    popuplayout::setPicture(root, name, file, "DressUpLayer");
 }
 
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
-}
+using popuplayout::setShown;
 }  // namespace
 
 void DressUpLayer::onButtonClick(engine::Ref* sender, TouchEventType type) {

@@ -14,6 +14,7 @@
 #include "Items/SuitManager.h"
 #include "Items/VirtualCurrencyLayer.h"
 #include "Popups/PopTipLayer.h"
+#include "Popups/PopupLayout.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
 #include "TessoFramework/AdaptScreenManager.h"
@@ -61,8 +62,7 @@ constexpr float kOutOfBoundaryFactor = 0.15f;
 constexpr float kFadeSeconds = 0.6f;
 
 void setText(engine::Node* parent, const std::string& name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(parent ? parent->findByName(name) : nullptr))
-        label->setString(text);
+    popuplayout::setText(parent, name, text, "ChapterMap");
 }
 
 // Owned parts "a/b" of a suit.

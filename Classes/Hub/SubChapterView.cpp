@@ -11,6 +11,7 @@
 #include "Items/Prop.h"
 #include "Items/PropManager.h"
 #include "Missions/MissionManager.h"
+#include "Popups/PopupLayout.h"
 #include "Story/AppraiseData.h"
 #include "Story/StoryManager.h"
 #include "Story/StoryProcessScene.h"
@@ -46,8 +47,7 @@ constexpr int kGuidedSweepStage = 3;
 constexpr int kGuidedSweepRuns = 10;
 
 void setText(engine::Node* parent, const std::string& name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(parent ? parent->findByName(name) : nullptr))
-        label->setString(text);
+    popuplayout::setText(parent, name, text, "SubChapterView");
 }
 
 bool listed(const DropList& list, int propId) {

@@ -1,6 +1,7 @@
 #include "Items/FreeCurrencyLayer.h"
 
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
@@ -19,9 +20,7 @@ constexpr const char* kRewardSound = "sounds/got.mp3";
 constexpr const char* kCloseSound = "sounds/ui/bt_folder.mp3";
 
 void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = root ? dynamic_cast<engine::ui::Text*>(root->findByName(name)) : nullptr)
-        label->setString(text);
-    else engine::log("FreeCurrencyLayer: no text \"%s\"", name);
+    popuplayout::setText(root, name, text, "FreeCurrencyLayer");
 }
 
 int storedCount(const char* key) { return engine::UserDefault::getInstance()->getIntegerForKey(key, 0); }

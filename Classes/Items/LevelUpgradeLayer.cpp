@@ -4,6 +4,7 @@
 #include "Items/LevelManager.h"
 #include "Popups/CongratulationLayer.h"
 #include "Popups/GlowEffect.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "platform/core/Director.h"
 #include "platform/core/Log.h"
@@ -18,10 +19,7 @@ constexpr const char* kLayout = "csb/grade_up.csb";
 constexpr const char* kSound = "sounds/ui/lv&vector.mp3";
 
 void setText(engine::Node* parent, const char* name, const std::string& text) {
-    engine::Node* node = parent ? parent->findByName(name) : nullptr;
-    if (auto* label = dynamic_cast<engine::ui::Text*>(node)) label->setString(text);
-    else if (auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(node)) atlas->setString(text);
-    else engine::log("LevelUpgradeLayer: no text \"%s\"", name);
+    popuplayout::setText(parent, name, text, "LevelUpgradeLayer");
 }
 
 }  // namespace

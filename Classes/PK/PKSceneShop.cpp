@@ -13,6 +13,7 @@
 #include "Items/VirtualCurrencyLayer.h"
 #include "Popups/CongratulationLayer.h"
 #include "Popups/PopTipLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
@@ -48,11 +49,11 @@ engine::Vec2 labelHome(float x) {
 }
 
 void setCellText(engine::Node* cell, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(cell->findByName(name))) label->setString(text);
+    popuplayout::setText(cell, name, text, "PKScene");
 }
 
 void setCellPicture(engine::Node* cell, const char* name, const std::string& path) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(cell->findByName(name))) sprite->setTexture(path);
+    popuplayout::setPicture(cell, name, path, "PKScene");
 }
 
 }  // namespace

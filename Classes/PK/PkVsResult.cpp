@@ -7,6 +7,7 @@
 #include "Missions/MissionManager.h"
 #include "PK/PkPictureWindow.h"
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
@@ -33,13 +34,10 @@ const engine::Vec2 kPlayerHeadOffset(10, -310);
 const engine::Vec2 kOpponentHeadOffset(-8, -310);
 
 void setChildText(engine::Node* parent, const char* name, const std::string& text) {
-    auto* label = dynamic_cast<engine::ui::Text*>(parent ? parent->findByName(name) : nullptr);
-    if (label) label->setString(text);
+    popuplayout::setText(parent, name, text, "PkVsLayer");
 }
 
-void setVisibleByName(engine::Node* root, const char* name, bool visible) {
-    if (engine::Node* node = root->findByName(name)) node->setVisible(visible);
-}
+using popuplayout::setShown;
 
 }  // namespace
 
@@ -68,8 +66,8 @@ void PkVsLayer::showPkResult() {
         findViewByName<engine::ui::Button>(_resultPanel, "btn_replay", onButton);
         findViewByName<engine::ui::Button>(_resultPanel, "btn_continue", onButton);
 
-        setVisibleByName(_resultPanel, "Panel_win", win);
-        setVisibleByName(_resultPanel, "Panel_lose", !win);
+        setShown(_resultPanel, "Panel_win", win);
+        setShown(_resultPanel, "Panel_lose", !win);
         if (win) {
             setChildText(_resultPanel->findByName("Panel_currency"), "Text_1", std::to_string(kWinCoins));
             setChildText(_resultPanel->findByName("Panel_gold"), "Text_1", std::to_string(kWinGold));
@@ -83,7 +81,7 @@ void PkVsLayer::showPkResult() {
                     false);
             }
         } else {
-            setVisibleByName(_resultPanel, "Panel_ward_off", false);
+            setShown(_resultPanel, "Panel_ward_off", false);
         }
         const std::string opponentName = _opponent ? _opponent->getName() : "";
         fillResultHead(panel, "tou1", _playerTotal, tessoFramework::Localization::getInstance()->getString(101), win);

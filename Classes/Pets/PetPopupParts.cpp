@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Pets/PetTypes.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "platform/core/Types.h"
@@ -31,9 +32,6 @@ std::string percentText(float fraction) {
     return std::to_string(static_cast<long>(std::lround(fraction * 100.0f))) + "%";
 }
 
-void showChild(engine::Node* parent, const char* name, bool visible) {
-    if (!parent) return;
-    if (engine::Node* node = parent->findByName(name)) node->setVisible(visible);
-}
+void showChild(engine::Node* parent, const char* name, bool visible) { popuplayout::setShown(parent, name, visible); }
 
 }  // namespace petpopup

@@ -29,9 +29,7 @@ constexpr const char* kFoodPicture = "ui_public/icon/pet_food.png";
 constexpr const char* kGuideRemoveKey = "chapter_drops_guide_remove";
 constexpr float kTipFontSize = 24;
 
-void showNamed(engine::Node* root, const char* name, bool visible) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(visible);
-}
+using popuplayout::setShown;
 
 }  // namespace
 
@@ -186,12 +184,12 @@ void ChapterDropsView::showItemInfo(engine::Node* row, int index) {
 void ChapterDropsView::showItemIconInfo(engine::Node* cell, int index) {
     const size_t run = static_cast<size_t>(_filling - 1);
     if (run >= _itemLists.size() || index < 1) return;
-    showNamed(cell, "option_1", false);
+    setShown(cell, "option_1", false);
     engine::Node* option = cell->findByName("option");
     if (!option) return;
     const DropList& items = _itemLists[run];
     if (static_cast<size_t>(index) > items.size()) {
-        showNamed(option, "lv1_2", false);
+        setShown(option, "lv1_2", false);
         popuplayout::setPicture(option, "icon", kFoodPicture, kOwner);
         popuplayout::setText(option, "txt_name", "宠物粮食", kOwner);
         popuplayout::setText(option, "txt_number", engine::formatString("%d", static_cast<int>(_foods[run].x)),
@@ -211,7 +209,7 @@ void ChapterDropsView::showBrushPropDataInfor() {
     Prop* prop = _targetPropId > 0 ? PropManager::getInstance()->getPropConfig(_targetPropId) : nullptr;
     if (!prop) {
         for (const char* name : {"Text_4", "Text_5", "txt_target_name", "txt_target_number"})
-            showNamed(_rootNode, name, false);
+            setShown(_rootNode, name, false);
         return;
     }
     popuplayout::setText(_rootNode, "txt_target_name", prop->getName(), kOwner);
@@ -223,7 +221,7 @@ void ChapterDropsView::showBrushPropDataInfor() {
                                          engine::Vec2(0.5f, 0.5f), engine::TextHAlignment::CENTER,
                                          engine::TextVAlignment::CENTER);
     popuplayout::setText(_rootNode, "Text_5", "数量已足够", kOwner);
-    showNamed(_rootNode, "txt_target_number", false);
+    setShown(_rootNode, "txt_target_number", false);
 }
 
 void ChapterDropsView::onButtonClick(engine::Ref* sender, TouchEventType type) {

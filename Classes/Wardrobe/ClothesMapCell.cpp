@@ -14,7 +14,7 @@
 namespace {
 
 void setPicture(engine::Node* cell, const char* name, const std::string& path) {
-    if (auto* picture = dynamic_cast<engine::ui::ImageView*>(cell->findByName(name))) picture->loadTexture(path);
+    popuplayout::setPicture(cell, name, path, "ClothesMapCell");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ const std::map<std::string, SORT>& tabTable() {
 void playEffect(const char* path) { RXAudioUtil::getInstance()->playEffect(path, false); }
 
 void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(root->findByName(name))) label->setString(text);
+    popuplayout::setText(root, name, text, "IllustrationLayer");
 }
 }  // namespace
 

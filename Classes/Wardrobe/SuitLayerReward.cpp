@@ -6,6 +6,7 @@
 
 #include "Items/PropManager.h"
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Launch/ScreenMetrics.h"
 #include "Wardrobe/ClothesMapCell.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,7 @@ constexpr const char* kDiamondPicture = "ui_public/icon/diamond.png";
 constexpr int kTipFontSize = 24;
 
 void setText(engine::Node* root, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(root ? root->findByName(name) : nullptr)) label->setString(text);
+    popuplayout::setText(root, name, text, "SuitLayer");
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Items/ItemView.h"
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/CrossPlatformAPI/ads/RXAdsManager.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
@@ -22,12 +23,10 @@ namespace {
 constexpr const char* kEnterSound = "sounds/ui/bt_pop.mp3";
 constexpr const char* kClickSound = "sounds/ui/bt_common.mp3";
 
-void showNamed(engine::Node* card, const char* name, bool visible) {
-    if (engine::Node* node = card->findByName(name)) node->setVisible(visible);
-}
+using popuplayout::setShown;
 
 void setText(engine::Node* card, const char* name, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::ui::Text*>(card->findByName(name))) label->setString(text);
+    popuplayout::setText(card, name, text, "AdsRewardLayer");
 }
 
 // The bar of a target-0 item (claimable at once) is full.
@@ -138,16 +137,16 @@ void AdsRewardLayer::showItemInfo(engine::Node* card, int number) {
 
     auto* video = dynamic_cast<engine::ui::Widget*>(card->findByName("btn_video"));
     if (video) video->setTouchEnabled(ready);
-    showNamed(card, "btn_go", reached);
-    showNamed(card, "btn_video", !reached && ready);
-    showNamed(card, "btn_stock_up", !reached && !ready);
-    showNamed(card, "Text_1", once);
-    showNamed(card, "txt_number", !once);
+    setShown(card, "btn_go", reached);
+    setShown(card, "btn_video", !reached && ready);
+    setShown(card, "btn_stock_up", !reached && !ready);
+    setShown(card, "Text_1", once);
+    setShown(card, "txt_number", !once);
     setText(card, "txt_number", std::to_string(item->getRewardCount()));
     if (reached && once && manager->getGetReward(*name)) {
-        showNamed(card, "btn_go", false);
-        showNamed(card, "btn_video", false);
-        showNamed(card, "btn_stock_up", true);
+        setShown(card, "btn_go", false);
+        setShown(card, "btn_video", false);
+        setShown(card, "btn_stock_up", true);
     }
     setText(card, "txt_progress", std::to_string(count) + "/" + std::to_string(target));
     setText(card, "Text_name", item->getNameCN());

@@ -20,9 +20,7 @@ constexpr const char* kOwner = "DailyBonusLayer";
 
 engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
 
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root->findByName(name)) node->setVisible(shown);
-}
+using popuplayout::setShown;
 
 // The cell's one picture and text: the last of gold, diamonds, energy, the
 // prop, gold tickets and diamond tickets the reward holds.

@@ -23,9 +23,7 @@ constexpr int kProps[SevenDayBonusLayer::kDays] = {110006, 106012, 107031, 10501
 
 engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
 
-void setShown(engine::Node* cell, const char* name, bool shown) {
-    if (engine::Node* node = cell->findByName(name)) node->setVisible(shown);
-}
+using popuplayout::setShown;
 
 void setTouch(engine::Node* cell, bool on) {
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(cell)) widget->setTouchEnabled(on);

@@ -2,6 +2,7 @@
 
 #include "Items/CurrencyStores.h"
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/CrossPlatformAPI/analytics/RXAnalysis.h"
 #include "Welfare/EnergySupplyWindows.h"
 #include "platform/core/Director.h"
@@ -37,9 +38,7 @@ const Claim* claimNamed(const std::string& name) {
 
 engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
 
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
-}
+using popuplayout::setShown;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // tickets to buy (a TicketOrder, never read back from the texts), its total,
 // and the purchase, whose price and reward popup reach the file together.
 #include "Popups/CongratulationLayer.h"
+#include "Popups/PopupLayout.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Util/GXHelper.h"
 #include "WishCards/CardFace.h"
@@ -18,13 +19,10 @@ constexpr const char* kFolderSound = "sounds/ui/bt_folder.mp3";
 constexpr int kShopZOrder = 100;
 
 void setShopText(engine::Node* shop, const char* name, const std::string& text) {
-    if (auto* label = GXHelper::getInstance()->findViewByName<engine::ui::Text>(shop, name, nullptr))
-        label->setString(text);
+    popuplayout::setText(shop, name, text, "CardScene");
 }
 
-void setShown(engine::Node* shop, const char* name, bool shown) {
-    if (engine::Node* node = shop->findByName(name)) node->setVisible(shown);
-}
+using popuplayout::setShown;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "WishCards/WishCardTenLayer.h"
 
+#include "Popups/PopupLayout.h"
 #include "Popups/PropsPopupOneByOne.h"
 #include "TessoFramework/Audio/RXAudioUtil.h"
 #include "TessoFramework/Util/GXHelper.h"
@@ -17,16 +18,10 @@ namespace {
 constexpr const char* kShowSound = "sounds/bg/show.mp3";
 
 void setPicture(engine::Node* root, const char* name, const std::string& file) {
-    engine::Node* node = root->findByName(name);
-    if (auto* image = dynamic_cast<engine::ui::ImageView*>(node))
-        image->loadTexture(file);
-    else if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-        sprite->setTexture(file);
+    popuplayout::setPicture(root, name, file, "WishCardTenLayer");
 }
 
-void setShown(engine::Node* root, const char* name, bool shown) {
-    if (engine::Node* node = root ? root->findByName(name) : nullptr) node->setVisible(shown);
-}
+using popuplayout::setShown;
 
 }  // namespace
 
