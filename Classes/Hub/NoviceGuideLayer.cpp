@@ -17,6 +17,7 @@
 #include "platform/input/TouchEvents.h"
 #include "platform/scene/Scene.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -344,11 +345,17 @@ void NoviceGuideLayer::completeStep(bool partClick) {
     // off the stage while the notice is posted.
     engine::RefPtr<NoviceGuideLayer> self(this);
     engine::RefPtr<NoviceGuide> guide(_curGuide);
-    NoviceGuideManager::getInstance()->setFinishGuide(guide->getId(), true);
-    engine::log(partClick ? "=====响应非非全屏点击=======" : "=====响应全屏点击=======");
     const bool last = _nextIndex >= _guides.size();
-    if (last) removeHand();
-    engine::NotificationCenter::getInstance()->postNotification(kNotification, guide.get());
+    {
+        // The finished step and what the handler grants for it (a guided
+        // sweep, say) reach the file together: a kill between them would
+        // leave the step done and its grant never given.
+        engine::UserDefault::Batch batch;
+        NoviceGuideManager::getInstance()->setFinishGuide(guide->getId(), true);
+        engine::log(partClick ? "=====响应非非全屏点击=======" : "=====响应全屏点击=======");
+        if (last) removeHand();
+        engine::NotificationCenter::getInstance()->postNotification(kNotification, guide.get());
+    }
     if (!isRunning()) {
         // The guided action closed the screen: no step is shown over nothing.
         removeHand();

@@ -50,6 +50,8 @@ void NoviceGuideManager::setFinishGuide(int id, bool finished) {
     settings->setBoolForKey(finishedKey(id), finished);
     settings->flush();
     // The report follows the stored flag: a crash in between loses a report, never a finished step.
+    // Inside a batch (the guide overlay's, holding the step's grant too) a kill before its commit
+    // loses flag and grant together, and the step, shown again, reports again.
     RXAnalysis::getInstance()->sendEvent(kFinishedEvent, std::to_string(id));
 }
 

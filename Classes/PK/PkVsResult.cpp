@@ -87,7 +87,9 @@ void PkVsLayer::showPkResult() {
         fillResultHead(panel, "tou1", _playerTotal, tessoFramework::Localization::getInstance()->getString(101), win);
         fillResultHead(panel, "tou2", _opponentTotal, opponentName, !win);
     } else {
-        engine::log("PkVsLayer: cannot load %s; the match is reported without its panel", kResultLayout);
+        engine::log("PkVsLayer: cannot load %s; the match is reported without its panel, a win pays its plain "
+                    "reward and the screen closes",
+                    kResultLayout);
     }
     RXAudioUtil::getInstance()->playEffect(win ? kWinSound : kLoseSound, false);
     if (win) {
@@ -103,6 +105,11 @@ void PkVsLayer::showPkResult() {
         missions->finishMission(kMissionLoss, 1);
     }
     RXAnalysis::getInstance()->sendEvent("PK_Complete", "");
+    if (!_resultPanel) {
+        // Without the panel there is nothing to tap: leave as its continue button does.
+        if (win) grantWinReward(false);
+        close();
+    }
 }
 
 void PkVsLayer::fillResultHead(engine::Node* panel, const char* head, int total, const std::string& name,

@@ -23,7 +23,9 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/input/InputInjector.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Text.h"
+#include "support/SettingsOnDisk.h"
 #include "support/ShippedScreenFixture.h"
 
 namespace {
@@ -171,6 +173,24 @@ TEST_F(NoviceGuideLayerTest, AfterTheLastStepTheOverlayIsGoneAndTheScreenTakesTo
     overlay = nullptr;
     tapAt(kCentreA);
     EXPECT_EQ(taps["btn_a"], 1);
+}
+
+// What the screen's handler grants for a step reaches the file in the same
+// commit as the finished step: a kill can lose both, never one of them.
+TEST_F(NoviceGuideLayerTest, AStepAndWhatItsHandlerGrantsReachTheFileInOneCommit) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    onPost = [settings](int) {
+        engine::UserDefault::Batch grant;
+        settings->setIntegerForKey("granted_by_the_step", 10);
+        settings->flush();
+    };
+    show({105});
+    const int before = settings->commitCount();
+    tapAt(kCentreA);
+    ASSERT_EQ(posted, std::vector<int>{105});
+    EXPECT_EQ(settings->commitCount(), before + 1);
+    EXPECT_EQ(testsupport::settingsOnDisk().count("granted_by_the_step"), 1u);
+    EXPECT_TRUE(finished(105));
 }
 
 TEST_F(NoviceGuideLayerTest, AFinishedStepIsShownAgain) {

@@ -6,6 +6,8 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "Items/CurrencyStores.h"
 #include "PK/PkVsFixture.h"
 #include "Popups/CongratulationLayer.h"
@@ -152,6 +154,27 @@ TEST_F(PkVsResultTest, ALossOrAReplayPaysNothing) {
             EXPECT_EQ(Gold::getInstance()->getGold(), paid ? 600 : 500);
             engine::UserDefault::getInstance()->seedForTesting({{"KEY_GOLD", 500}, {"KEY_COIN", 50}});
         }
+    }
+}
+
+// A result layout that cannot be loaded leaves nothing to tap: a win still
+// pays its plain reward and the match closes either way.
+TEST_F(PkVsResultTest, AResultLayoutThatCannotLoadStillPaysAWinAndCloses) {
+    const std::string broken = tempDir() + "pk_accounts.csb";
+    std::ofstream(broken) << "not a layout";
+    overlay("csb/pk_accounts.csb", broken);
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "a win" : "a loss");
+        engine::UserDefault::getInstance()->seedForTesting({{"KEY_GOLD", 500}, {"KEY_COIN", 50}});
+        opponent(win ? Scores{1, 1, 1, 1} : Scores{50, 50, 50, 50});
+        matchCloses = 0;
+        open();
+        for (int i = 0; i < 600 && matchCloses == 0; ++i) step();
+        EXPECT_EQ(matchCloses, 1);
+        EXPECT_EQ(screen->getResultPanel(), nullptr);
+        EXPECT_EQ(goldAndCoinsOnDisk(), win ? std::make_pair(std::string("600"), std::string("60"))
+                                            : std::make_pair(std::string("500"), std::string("50")));
+        step(7);
     }
 }
 
