@@ -71,7 +71,10 @@ void ShowActivityStartPop::showPopCSB(const std::string& file) {
     GXHelper* helper = GXHelper::getInstance();
     _layout = helper->loadCSB(file, "");
     if (!_layout) {
-        engine::log("%s: no announcement without %s", kOwner, file.c_str());
+        // Nothing to tap would ever move on: pass to the next announcement (or
+        // close, running the hub's callback) once the popup is on the stage.
+        engine::log("%s: no announcement without %s; passed over", kOwner, file.c_str());
+        scheduleOnce([this](float) { moveOn(); }, 0, "pass_over_" + std::to_string(_index));
         return;
     }
     if (engine::ActionTimeline* timeline = helper->getActionTimeLine(file, _layout)) {
@@ -110,7 +113,7 @@ void ShowActivityStartPop::moveOn() {
         return;
     }
     keepQuietIfChecked();
-    _layout->removeFromParent();
+    if (_layout) _layout->removeFromParent();
     _layout = nullptr;
     ++_index;
     showPopCSB(_queue[_index]->getActivityPopCSBFile());

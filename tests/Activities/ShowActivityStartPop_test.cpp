@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Activities/ActivityCenter.h"
 #include "Activities/ActivityLayer.h"
 #include "Activities/ActivityScreenFixture.h"
+#include "support/TablesFromRoot.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Text.h"
 
@@ -56,6 +60,43 @@ TEST_F(ShowActivityStartPopTest, CloseShowsTheNextAnnouncementThenClosesOnce) {
     popup->close();
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(due(1) && due(2)) << "nothing checked";
+}
+
+// An announcement whose layout cannot be loaded has nothing to tap: it is
+// passed over to the next one, and with none left the popup closes and the
+// hub's callback runs.
+TEST_F(ShowActivityStartPopTest, AnAnnouncementWithoutItsLayoutIsPassedOver) {
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both ? "both layouts missing" : "activity 1's layout missing");
+        std::ifstream in(std::string(TESSO_SOURCE_DIR) + "/Resources/config/activity_cfg.csv");
+        std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const std::string file : {"csb/activity_pop_1.csb", both ? "csb/activity_pop_2.csb" : ""}) {
+            if (file.empty()) continue;
+            for (size_t at = table.find(file); at != std::string::npos; at = table.find(file))
+                table.replace(at, file.size(), "csb/no_announcement.csb");
+        }
+        const std::string root = tempDir() + (both ? "both/" : "one/");
+        std::filesystem::create_directories(root + "config");
+        std::ofstream(root + "config/activity_cfg.csv") << table;
+        testsupport::loadTablesFrom(root, [] { activities()->loadActivity(); });
+        closes = 0;
+
+        ShowActivityStartPop* popup = open();
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<ShowActivityStartPop> held(popup);
+        step();
+        if (both) {
+            EXPECT_EQ(closes, 1);
+            EXPECT_EQ(popup->getParent(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(popup->getIndex(), 1);
+        ASSERT_NE(popup->getAnnouncement(), nullptr);
+        EXPECT_EQ(dates(popup), "活动时间：2020-06-01至2099-06-30");
+        press(popup->getAnnouncement(), "btn_close");
+        EXPECT_EQ(closes, 1);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(ShowActivityStartPopTest, ACheckedAnnouncementLeftByBgKeepsOnlyThatActivityQuiet) {
