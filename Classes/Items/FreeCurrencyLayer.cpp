@@ -25,12 +25,18 @@ void setText(engine::Node* root, const char* name, const std::string& text) {
 
 int storedCount(const char* key) { return engine::UserDefault::getInstance()->getIntegerForKey(key, 0); }
 
+// A limited offer whose claims are used up (the hub does not open it then, but
+// an open popup must not keep paying).
+bool usedUp(const FreeCurrencyOffer& offer) {
+    return *offer.counterKey && storedCount(offer.counterKey) >= offer.counterLimit;
+}
+
 }  // namespace
 
 FreeCurrencyLayer* FreeCurrencyLayer::show(engine::Node* node, CurrencyType kind, const Callback& onClose) {
     const FreeCurrencyOffer* offer = freeCurrencyOfferOf(kind);
     if (offer && *offer->counterKey) {
-        if (storedCount(offer->counterKey) >= offer->counterLimit) return nullptr;
+        if (usedUp(*offer)) return nullptr;
         if (!RXAdsManager::getInstance()->isRewardAvailable(kPlacement)) return nullptr;
     }
     if (!node) {
@@ -86,7 +92,7 @@ void FreeCurrencyLayer::refreshBtnVideo() {
     engine::Node* free = button ? button->findByName("Text_free") : nullptr;
     if (preparing) preparing->setVisible(false);
     if (free) free->setVisible(false);
-    const bool ready = RXSystemFunction().checkNetworkAvailable() &&
+    const bool ready = !usedUp(*_offer) && RXSystemFunction().checkNetworkAvailable() &&
                        RXAdsManager::getInstance()->isRewardAvailable(kPlacement) && button;
     if (button) button->setEnabled(ready);
     if (ready) {
@@ -140,7 +146,9 @@ void FreeCurrencyLayer::onAdsLoaded(int kind) {
 }
 
 void FreeCurrencyLayer::onAdsRewarded(int, std::string, int, bool skipped) {
-    if (!skipped) {
+    const bool spent = !skipped && usedUp(*_offer);
+    if (spent) engine::log("FreeCurrencyLayer: the offer's claims are used up; the video pays nothing");
+    if (!skipped && !spent) {
         RXAnalysis::getInstance()->sendEvent(_offer->rewardEvent, "");
         // The used-up counter and the reward it pays for reach the file together.
         engine::UserDefault::Batch batch;

@@ -233,4 +233,28 @@ TEST_F(FreeCurrencyButtonTest, AGoldVideoPlayedToItsEndOrSkippedThroughTheFacade
     }
 }
 
+// The gold offer pays once a day: once its claim is used, the open popup's
+// button stays off with a video ready, and a further report pays nothing.
+TEST_F(FreeCurrencyButtonTest, AUsedUpOfferStopsPayingWhileItsPopupStaysOpen) {
+    engine::UserDefault::getInstance()->setIntegerForKey("key_free_gold_time", 0);
+    Gold::getInstance()->setGold(1000);
+    FreeCurrencyLayer* popup = open(kCurrencyGold);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<FreeCurrencyLayer> held(popup);
+    nextVideo("watched");
+    ASSERT_TRUE(tap("btn_free"));
+    finishVideo();
+    CongratulationLayer* reward = rewardIn(popup);
+    ASSERT_NE(reward, nullptr);
+    reward->close();
+    step(60);  // the facade's poll: a video is ready
+    EXPECT_EQ(buttonState(popup), "disabled prepare");
+    popup->onAdsRewarded(kAdsTypeRewardVideo, "main", 1, false);
+    EXPECT_EQ(rewardIn(popup), nullptr);
+    EXPECT_EQ(Gold::getInstance()->getGold(), 1600);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("key_free_gold_time", 0), 1);
+    popup->close();
+    step(30);
+}
+
 }  // namespace
