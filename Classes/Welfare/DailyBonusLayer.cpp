@@ -127,7 +127,13 @@ void DailyBonusLayer::showItemInfo(engine::Node* cell, int day) {
 }
 
 void DailyBonusLayer::itemClick(ItemView*, int day) {
-    if (day == getSaveDay() + 1 && isBoundsTime()) signSuccess(day);
+    if (day != getSaveDay() + 1 || !isBoundsTime()) return;
+    // A day the table lacks has no reward to give: its claim is not used up for nothing.
+    if (!DailyManager::getInstance()->getDailyData(day)) {
+        engine::log("%s: day %d has no row in the sign-in table; not signed", kOwner, day);
+        return;
+    }
+    signSuccess(day);
 }
 
 void DailyBonusLayer::signSuccess(int day) {

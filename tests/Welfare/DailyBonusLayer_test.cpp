@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "Items/CurrencyStores.h"
 #include "Items/ItemView.h"
 #include "Popups/CongratulationLayer.h"
 #include "Welfare/DailyManager.h"
 #include "Welfare/WelfareClock.h"
 #include "Welfare/WelfareFixture.h"
+#include "support/TablesFromRoot.h"
 
 namespace {
 
@@ -62,6 +67,24 @@ TEST_F(DailyBonusLayerTest, OneClaimAUniversalDayInEveryZone) {
         EXPECT_FALSE(claim(7)) << "a clock set back opens nothing";
         EXPECT_EQ(DailyBonusLayer::getSaveDay(), 6);
     }
+}
+
+// A day the sign-in table lacks has nothing to give: its tap signs nothing,
+// so the day is not used up for nothing.
+TEST_F(DailyBonusLayerTest, ADayTheTableLacksIsNotSignedForNothing) {
+    std::ifstream in(std::string(TESSO_SOURCE_DIR) + "/Resources/config/daily_config.csv");
+    std::string table, line;
+    while (std::getline(in, line))
+        if (line.rfind("5,", 0) != 0) table += line + "\n";
+    const std::string root = tempDir() + "daily/";
+    std::filesystem::create_directories(root + "config");
+    std::ofstream(root + "config/daily_config.csv") << table;
+    testsupport::loadTablesFrom(root, [] { DailyManager::getInstance()->loadDaily(); });
+    settings()->setIntegerForKey("key_save_day", 4);
+    setClock(utc(0, 9));
+    open();
+    EXPECT_FALSE(claim(5));
+    EXPECT_EQ(DailyBonusLayer::getSaveDay(), 4);
 }
 
 TEST_F(DailyBonusLayerTest, DayThirtyOneGivesThisCyclesRewardAndStartsTheNext) {
