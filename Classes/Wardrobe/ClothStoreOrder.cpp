@@ -63,7 +63,11 @@ void ClothStoreLayer::showOrderGoods() {
         _orderTimeline = helper->getActionTimeLine(kOrderLayout, _orderGoodsNode);
     }
     engine::Node* panel = _orderGoodsNode;
-    if (_orderTimeline) _orderTimeline->play("in", false);
+    if (_orderTimeline) {
+        // Opened again while its "out" still plays: that close is called off.
+        _orderTimeline->clearLastFrameCallFunc();
+        _orderTimeline->play("in", false);
+    }
     if (!panel->getParent()) addToUILayer(panel, kOrderZOrder, 0);
     for (const char* name : {"gold", "gold_0"}) popuplayout::setShown(panel, name, _payByGold);
     for (const char* name : {"diamond", "diamond_0"}) popuplayout::setShown(panel, name, _payByDiamond);

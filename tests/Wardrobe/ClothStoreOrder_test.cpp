@@ -164,4 +164,19 @@ TEST_F(ClothStoreOrderTest, ATouchOnTheBackdropClosesWithoutBuying) {
     EXPECT_EQ(panelText("txt_num"), "1") << "a fresh panel";
 }
 
+// Opened again while its "out" clip still plays, the panel stays: the close
+// that clip would have finished is called off.
+TEST_F(ClothStoreOrderTest, OpenedAgainDuringItsCloseThePanelStays) {
+    orderHair(2);
+    engine::InputInjector::tap(engine::Vec2(320, 900));  // the backdrop: the panel plays "out"
+    step();
+    run(0.1f);
+    press("btn_buy");
+    run(kOutTime * 2);
+    ASSERT_NE(store->getOrderGoodsNode(), nullptr);
+    EXPECT_NE(store->getOrderGoodsNode()->getParent(), nullptr);
+    press("btn_order_goods_buy");
+    EXPECT_EQ(owned(kCheapHair), 1);
+}
+
 }  // namespace
