@@ -98,13 +98,14 @@ void LevelManager::updateLevel(int n) {
         return;
     }
     const int next = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(current) + n, top));
-    // The level, the energy cap and the experience land together.
+    // The level, the energy cap, the level-up's energy and the experience land together.
     engine::UserDefault::Batch batch;
     settings()->setIntegerForKey(KEY_CURRENT_LEVEL, next);
     settings()->flush();
     // The cap is stored here rather than by the popup, so it cannot fall
     // behind the level when the popup never shows.
     Energy::getInstance()->udpateEnergyLimit(next);
+    Energy::getInstance()->updateEnergy(kLevelUpEnergy, true);
     // Level missions read the level that was just stored.
     MissionManager::getInstance()->finishMission(kConditionPlayerLevel, next - current);
     storeExp(getCurrentExp());

@@ -46,8 +46,11 @@ public:
     // stored, so a later call (even with 0) rises again.
     void updateExp(int gain);
     // Raises the level by n, up to the top level; reports the player level to
-    // the missions and raises the popup flag when the level changed.
+    // the missions, grants the level-up's kLevelUpEnergy (even above the cap)
+    // in the same commit as the level, and raises the popup flag when the
+    // level changed. The level-up popup shows that energy; it grants nothing.
     void updateLevel(int n);
+    static constexpr int kLevelUpEnergy = 20;
 
     // True once after each level-up: the flag is cleared by reading it.
     bool isNeedUpgrade();

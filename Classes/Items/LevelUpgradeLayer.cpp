@@ -108,10 +108,14 @@ void LevelUpgradeLayer::showReward() {
     // function never reaches a destroyed layer.
     engine::RefPtr<LevelUpgradeLayer> self(this);
     CloseCallback onClose = _onClose;
+    // The level-up granted the energy with the level: shown here, stored again never.
+    const CongratulationLayer::AlreadyGranted granted;
     CongratulationLayer* reward = CongratulationLayer::showInNode(
-        scene, {}, 0, 0, 0, 0, kEnergyReward, 0, 0, [self, onClose] {
+        scene, {}, 0, 0, 0, 0, kEnergyReward, 0, 0,
+        [self, onClose] {
             if (onClose) onClose();
             self->removeFromParent();
-        });
+        },
+        &granted);
     if (reward) reward->setWatchVideoReward(WATCH_VIDEO_REWARD_DIAMOND, kVideoDiamonds);
 }

@@ -2,14 +2,16 @@
 // screens show after a level-up: the old and the new level, the energy caps
 // before and after and the reward of 20 energy, over a looping celebration
 // skeleton. Building it stores the new cap. A tap on the background hides
-// it and opens the reward popup, which grants the 20 energy as it shows (10
-// diamonds more for a video); when that closes, the caller's close function
-// runs and this popup goes.
+// it and opens the reward popup showing the 20 energy, which the level-up
+// granted with the level (LevelManager::updateLevel), and offering 10 diamonds
+// more for a video; when that closes, the caller's close function runs and
+// this popup goes.
 #pragma once
 
 #include <functional>
 
 #include "Items/Level.h"
+#include "Items/LevelManager.h"
 #include "TessoFramework/Layer/StudioLayer.h"
 #include "platform/core/RefVector.h"
 
@@ -17,7 +19,7 @@ class LevelUpgradeLayer : public StudioLayer {
 public:
     using CloseCallback = std::function<void()>;
     static constexpr int kZOrder = 2147483637;
-    static constexpr int kEnergyReward = 20;
+    static constexpr int kEnergyReward = LevelManager::kLevelUpEnergy;
     static constexpr int kVideoDiamonds = 10;
 
     // Added to the parent at kZOrder; null (nothing added) when it cannot be built.

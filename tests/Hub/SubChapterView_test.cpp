@@ -75,8 +75,9 @@ TEST_F(SubChapterViewTest, StarsAndSweepButtonsFollowTheBestGrade) {
 // points in one commit, so a kill between them loses or doubles nothing.
 TEST_F(SubChapterViewTest, EnergyIsSpentOnlyWhenTheWholeCostIsThereAndTheSweepIsOneCommit) {
     struct Case { const char* button; int energy; int left; int commits; };
+    // Ten runs' experience raises the level, whose 20 energy comes in the same commit.
     const Case cases[] = {
-        {"btn_done1", 5, 0, 1}, {"btn_done1", 4, 4, 0}, {"btn_done10", 50, 0, 1}, {"btn_done10", 49, 49, 0}};
+        {"btn_done1", 5, 0, 1}, {"btn_done1", 4, 4, 0}, {"btn_done10", 50, 20, 1}, {"btn_done10", 49, 49, 0}};
     for (const Case& c : cases) {
         SubChapterView* view = open(1, 3);
         setEnergy(c.energy);

@@ -112,6 +112,21 @@ TEST_F(LevelManagerTest, AGainOfZeroRisesTheLevelTheSurplusStillPays) {
     EXPECT_EQ(levelReports(), (std::vector<int>{1, 1}));
 }
 
+// The level-up's energy (above the cap too) reaches the file in the commit
+// that raises the level, whether or not its popup ever shows.
+TEST_F(LevelManagerTest, ALevelUpGrantsItsEnergyInTheCommitOfTheLevel) {
+    seed(2, 0);
+    Energy::getInstance()->updateEnergy(30, true);
+    const int energy = Energy::getInstance()->getEnergyValue();
+    const int commits = settings()->commitCount();
+    levels()->updateExp(250);
+    EXPECT_EQ(levels()->getCurrentLevel(), 3);
+    EXPECT_EQ(settings()->commitCount(), commits + 1);
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), energy + LevelManager::kLevelUpEnergy);
+    levels()->updateExp(10);
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), energy + LevelManager::kLevelUpEnergy) << "no level, no energy";
+}
+
 TEST_F(LevelManagerTest, LogsTheSumAndTheRequirement) {
     engine::LogCapture log;
     levels()->updateExp(130);

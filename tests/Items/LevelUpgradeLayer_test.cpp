@@ -1,6 +1,6 @@
 // The level-up popup: old and new level and caps, the stored cap, the
-// celebration skeleton, and the reward popup that a tap opens (granting as
-// it shows).
+// celebration skeleton, and the reward popup that a tap opens (showing the
+// energy the level-up granted, storing nothing).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,23 +90,22 @@ TEST_F(LevelUpgradeLayerTest, ATapBeforeInEndsHidesItAndOpensTheRewardWithAVideo
     CongratulationLayer* shown = reward();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getDisplayMap(), (std::map<std::string, int>{{"power", 20}}));
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80) << "granted as the reward shows";
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60) << "the level-up granted it, not the popup";
     EXPECT_NE(shown->findByName("btn_video"), nullptr);
     EXPECT_EQ(closes, 0);
 }
 
-TEST_F(LevelUpgradeLayerTest, TheRewardAddsTwentyEvenAboveTheCapAsItShowsAndClosingEndsBoth) {
-    Energy::getInstance()->updateEnergy(30, true);  // 90, above the cap of 64
+TEST_F(LevelUpgradeLayerTest, TheRewardStoresNothingAndClosingEndsBoth) {
     LevelUpgradeLayer* popup = show();
     engine::RefPtr<LevelUpgradeLayer> held(popup);
     const int commits = engine::UserDefault::getInstance()->commitCount();
     popup->close();
-    popup->close();  // a second tap gives no second reward
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110);
-    EXPECT_EQ(engine::UserDefault::getInstance()->commitCount(), commits + 1) << "the reward in one commit";
+    popup->close();  // a second tap opens no second reward
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60);
     ASSERT_NE(reward(), nullptr);
     reward()->close();
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 110) << "closing grants nothing more";
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60);
+    EXPECT_EQ(engine::UserDefault::getInstance()->commitCount(), commits) << "the popup and its reward store nothing";
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(popup->getParent(), nullptr);
     step(60);
@@ -137,11 +136,10 @@ TEST_F(LevelUpgradeLayerTest, ALevelBeyondTheTableStillShowsTheStepAndRewards) {
     popup->close();
     ASSERT_NE(reward(), nullptr);
     reward()->close();
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(LevelUpgradeLayerTest, WithoutItsLayoutFileTheCapIsStoredAndTheRewardStillComes) {
+TEST_F(LevelUpgradeLayerTest, WithoutItsLayoutFileTheCapIsStoredAndTheCallerGoesOn) {
     LevelManager::getInstance()->getLevelData(5);  // the table is read before the files go
     engine::FileUtils::getInstance()->setResourceRoot(tempDir());
     LevelUpgradeLayer* popup = show();
@@ -150,7 +148,6 @@ TEST_F(LevelUpgradeLayerTest, WithoutItsLayoutFileTheCapIsStoredAndTheRewardStil
     EXPECT_EQ(Energy::getInstance()->getEnergyLimitValue(), 64);
     popup->close();
     EXPECT_EQ(reward(), nullptr) << "its layout is missing too";
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80) << "the reward is granted all the same";
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(popup->getParent(), nullptr);
 }

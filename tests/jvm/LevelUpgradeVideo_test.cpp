@@ -1,6 +1,6 @@
 // The level-up popup's video bonus with the stand-in Java side playing the video, for a player past
 // stage 4: the reward popup's 10 diamonds come at once when the video is watched to its end, never
-// for a skipped one, and the 20 energy came when the reward popup showed; closing adds nothing.
+// for a skipped one, and the 20 energy came with the level-up, not from the popup; closing adds nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,10 +132,10 @@ TEST_F(LevelUpgradeVideoTest, WithNoVideoReadyTheBonusStartsNothingAndPaysNothin
     EXPECT_FALSE(GXHelper::getInstance()->getPlayVideo());
     finishVideo();
     EXPECT_EQ(diamonds(), 50);
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80) << "granted as the reward showed";
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60) << "the level-up grants it; the reward only shows it";
     reward->close();
     EXPECT_EQ(diamonds(), 50);
-    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 80);
+    EXPECT_EQ(Energy::getInstance()->getEnergyValue(), 60);
 }
 
 }  // namespace
