@@ -32,6 +32,7 @@ constexpr int kActivity = 1;
 constexpr int kBarTicks = 50;
 constexpr float kBarTick = 0.01f;
 constexpr float kLevelUpDelay = 0.5f;
+constexpr const char* kLevelUpKey = "pet_level_up";
 constexpr int kFeatureRows = 2;
 
 // The bonus row's names of the four clothing parts.
@@ -91,6 +92,9 @@ void PetUpgradeTravelLayer::showUpgradeLayer() {
     if (button) button->setEnabled(!over);
     fillBonusRows();
     placeBarLight(percent);
+    // Fed up to the next level with no level-up under way (the process was
+    // killed in the half second before it): the level-up comes now.
+    if (!over && fed >= food && !isScheduled(kLevelUpKey)) levelUp();
 }
 
 void PetUpgradeTravelLayer::fillBonusRows() {
@@ -185,7 +189,7 @@ void PetUpgradeTravelLayer::levelUp() {
             showUpgradeLayer();
             PetLevelUpgrade::showInNode(getUILayer(), _petId);
         },
-        kLevelUpDelay, "pet_level_up");
+        kLevelUpDelay, kLevelUpKey);
 }
 
 void PetUpgradeTravelLayer::scheduleLoadingBar(float) {

@@ -148,6 +148,21 @@ TEST_F(PetFeedingTabTest, TheLastPortionLocksTheScreenAndHalfASecondLaterRaisesT
     EXPECT_EQ(textOf(levelUp->getRootNode()->findByName("txt_lv2")->getChildByName("AtlasLabel_2")), "Lv4");
 }
 
+// The food of a level fed but the level not raised (a kill in the half
+// second before it): opening the tab raises it, and no portion is lost.
+TEST_F(PetFeedingTabTest, AFullBarLeftByAKillRaisesTheLevelWhenTheTabOpens) {
+    unlockAt(703, 3, 20);
+    Food::getInstance()->setFood(50);
+    open(703, true);
+    EXPECT_TRUE(locked());
+    seconds(0.55f);
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(pets()->getPetLevel(703), 4);
+    EXPECT_EQ(fed(), 0);
+    EXPECT_EQ(Food::getInstance()->getFood(), 50);
+    EXPECT_EQ(textOf(in("Panel_lv", "txt_lv")), "4/10");
+}
+
 TEST_F(PetFeedingTabTest, AHoldFeedsEveryHalfSecondAndOnReleaseUnlessALevelUpCameMeanwhile) {
     const struct {
         const char* what;
