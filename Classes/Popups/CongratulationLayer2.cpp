@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/layout/ActionTimeline.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/UserDefault.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool CongratulationLayer2::init(const RewardAmounts& amounts, const Callback& on
         _rootNode, "bg",
         [this] {
             _adsTakeover.giveBack(false);
+            settle();
             close();
         },
         kOwner);
@@ -104,15 +106,26 @@ void CongratulationLayer2::onAdsRewarded(int, std::string, int, bool skipped) {
     if (_closed || !_video.takeReport()) return;
     _adsTakeover.giveBack(false);
     engine::RefPtr<CongratulationLayer2> self(this);
-    if (skipped) {
-        if (_onSkipped) _onSkipped();
-    } else {
-        CongratulationLayer::showInNode(popuplayout::runningScene(kOwner), {}, _amounts.diamond, _amounts.gold, _amounts.coin,
-                                        _amounts.food, _amounts.energy, _amounts.goldCard, _amounts.diamondCard,
-                                        nullptr);
+    {
+        // What the bag gives (or its fallback) and its settling land together.
+        engine::UserDefault::Batch batch;
+        if (skipped) {
+            if (_onSkipped) _onSkipped();
+        } else {
+            CongratulationLayer::showInNode(popuplayout::runningScene(kOwner), {}, _amounts.diamond, _amounts.gold,
+                                            _amounts.coin, _amounts.food, _amounts.energy, _amounts.goldCard,
+                                            _amounts.diamondCard, nullptr);
+        }
+        settle();
     }
     RXAudioUtil::getInstance()->resumeBackgroundMusic();
     close();
+}
+
+void CongratulationLayer2::settle() {
+    Callback settled = std::move(_onSettled);
+    _onSettled = nullptr;
+    if (settled) settled();
 }
 
 void CongratulationLayer2::close() {

@@ -32,6 +32,11 @@ public:
                                             int energy, int goldCard, int diamondCard, const Callback& onSkipped);
     ~CongratulationLayer2() override;
 
+    // Runs once, when the bag is decided: inside the commit of its grant when
+    // the video is watched, with onSkipped (in one commit) when it is skipped,
+    // or when a background tap dismisses the bag. A popup that goes another
+    // way (its scene left, the process killed) decides nothing.
+    void setOnSettled(const Callback& onSettled) { _onSettled = onSettled; }
     void setGiftBagName(const std::string& name);
     void setGiftBagFilePath(const std::string& path);
     // Shows an interstitial, plays "out" and removes the popup; never runs
@@ -53,11 +58,13 @@ private:
     using StudioLayer::init;
     CongratulationLayer2() = default;
     bool init(const RewardAmounts& amounts, const Callback& onSkipped);
+    void settle();
 
     RewardAmounts _amounts;
     ItemView* _grid = nullptr;
     std::map<std::string, int> _displayMap;
     Callback _onSkipped;
+    Callback _onSettled;
     AdsDelegateTakeover _adsTakeover;
     VideoOffer::PendingVideo _video;
     bool _closed = false;

@@ -130,12 +130,16 @@ void FortuneWheel::showRewardPopup(int k) {
     {
         // The pending sector goes in the commit of the grant that pays it.
         engine::UserDefault::Batch batch;
-        settings()->setIntegerForKey(kPendingKey, kNoPending);
-        settings()->flush();
         const wheel::Sector& sector = wheel::sector(k);
         switch (sector.reward) {
-            case wheel::Reward::Gold: showRewardGold(sector.amount); break;
-            case wheel::Reward::Diamond: rewardDiamond(sector.amount); break;
+            case wheel::Reward::Gold:
+                clearPending();
+                showRewardGold(sector.amount);
+                break;
+            case wheel::Reward::Diamond:
+                clearPending();
+                rewardDiamond(sector.amount);
+                break;
             case wheel::Reward::SpecialBag: rewardSpecailLevelBag(); break;
             case wheel::Reward::SecondBag: rewardTwoLevelBag(); break;
             case wheel::Reward::FirstBag: rewardOneLevelBag(); break;
@@ -144,6 +148,11 @@ void FortuneWheel::showRewardPopup(int k) {
     _spinning = false;
     setBtnsTouchEnable(true);
     engine::NotificationCenter::getInstance()->postNotification(kMissionNotice);
+}
+
+void FortuneWheel::clearPending() {
+    settings()->setIntegerForKey(kPendingKey, kNoPending);
+    settings()->flush();
 }
 
 void FortuneWheel::showRewardGold(int n) { CongratulationLayer::showInNode(this, {}, 0, n, 0, 0, 0, 0, 0, nullptr); }
@@ -157,6 +166,7 @@ void FortuneWheel::giveFallback(const wheel::GiftBag& bag) {
 
 void FortuneWheel::openBag(const wheel::GiftBag& bag) {
     if (!RXAdsManager::getInstance()->isRewardAvailable(kReadyPlacement)) {
+        clearPending();
         giveFallback(bag);
         return;
     }
@@ -165,7 +175,11 @@ void FortuneWheel::openBag(const wheel::GiftBag& bag) {
     CongratulationLayer2* popup =
         CongratulationLayer2::showInNode(this, bag.diamond, bag.gold, bag.coin, bag.food, bag.energy, bag.goldCard,
                                          bag.diamondCard, [this, kept] { giveFallback(*kept); });
-    if (!popup) return;
+    if (!popup) {
+        clearPending();  // as before: a bag that cannot be shown is gone
+        return;
+    }
+    popup->setOnSettled([this] { clearPending(); });
     popup->setGiftBagName(bag.title);
     popup->setGiftBagFilePath(bag.picture);
 }

@@ -43,7 +43,10 @@ public:
     // Draws the sector, stores it as pending, starts the turn and the
     // six-second reveal; answers the sector.
     int startWheel();
-    // Clears the pending sector and opens its reward popup in one commit.
+    // Opens the sector's reward popup and clears the pending sector in the
+    // commit of its grant; a gift bag stays pending until its popup settles it
+    // (its video watched or skipped, or the bag dismissed), so a bag cut off
+    // before that is offered again at the next opening.
     void showRewardPopup(int k);
     void showRewardGold(int n);
     void rewardDiamond(int n);
@@ -75,6 +78,7 @@ private:
     void openBag(const wheel::GiftBag& bag);
     void giveFallback(const wheel::GiftBag& bag);
     void handOverPending();
+    void clearPending();
     void tip(const std::string& text);
 
     float _startAngle = 0;

@@ -65,11 +65,14 @@ TEST_F(GiftBagTest, ABackgroundTapClosesWithNothingGrantedAndTheReceiversBack) {
     CongratulationLayer2* bag = show();
     ASSERT_NE(bag, nullptr);
     engine::RefPtr<CongratulationLayer2> held(bag);
+    int settled = 0;
+    bag->setOnSettled([&settled] { ++settled; });
     EXPECT_EQ(receivers(), std::vector<YRAdsDelegate*>{bag});
     ASSERT_TRUE(tap("congratulations_get"));
     EXPECT_FALSE(bag->isClosed()) << "the content panel swallows";
     ASSERT_TRUE(tap("bg"));
     EXPECT_TRUE(bag->isClosed());
+    EXPECT_EQ(settled, 1) << "a dismissed bag is decided";
     EXPECT_EQ(receivers(), std::vector<YRAdsDelegate*>{&other});
     EXPECT_EQ(skipped, 0);
     EXPECT_EQ(top<CongratulationLayer>(), nullptr);

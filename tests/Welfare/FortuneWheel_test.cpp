@@ -165,6 +165,7 @@ TEST_F(FortuneWheelTest, ABagWonWithoutAVideoGivesItsFallback) {
         EXPECT_EQ(popupIn<CongratulationLayer2>(wheel), nullptr);
         ASSERT_NE(popupIn<CongratulationLayer>(wheel), nullptr);
         EXPECT_EQ(popupIn<CongratulationLayer>(wheel)->getDisplayMap(), c.shown);
+        EXPECT_EQ(testsupport::settingsOnDisk()["key_wheel_pending_sector"], "-1") << "paid by the fallback";
         wheel->removeFromParent();
         step();
     }

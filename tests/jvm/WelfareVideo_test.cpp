@@ -139,7 +139,44 @@ TEST_F(WelfareVideoTest, ABagWonWithAVideoReadyOpensTheGiftBagPopup) {
     EXPECT_EQ(bag->getDisplayMap(), (std::map<std::string, int>{{"coin", 30}, {"diamond", 20}}));
     EXPECT_EQ(text(bag->getRootNode(), "txt_giftname"), "一等礼包");
     EXPECT_EQ(picture(bag->getRootNode(), "pop_gift"), "ui_public/lucky_wheel/gift2.png");
+    EXPECT_NE(settings()->getIntegerForKey(FortuneWheel::kPendingKey, -1), -1) << "pending until the bag is decided";
+}
+
+// A bag cut off before its video decided it (the wheel gone, as after a
+// kill) is offered again at the next opening; watched, its grant and the
+// cleared sector reach the file in one commit.
+TEST_F(WelfareVideoTest, ABagCutOffBeforeItsVideoIsOfferedAgainAndPaysOnce) {
+    FortuneWheel* wheel = FortuneWheel::show(nullptr);
+    step();
+    seedForDraw(1006, 500);  // the first-prize bag
+    ASSERT_TRUE(tap("btn_draw"));
+    step(370);
+    ASSERT_NE(popupIn<CongratulationLayer2>(wheel), nullptr);
+    wheel->removeFromParent();
+    step();
+
+    FortuneWheel* again = FortuneWheel::show(nullptr);
+    step();
+    CongratulationLayer2* bag = popupIn<CongratulationLayer2>(again);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getDisplayMap(), (std::map<std::string, int>{{"coin", 30}, {"diamond", 20}}));
+    step(60);  // the facade's poll reports a ready video
+    engine::Node* video = bag->getRootNode()->findByName("btn_video");
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(video->isVisible());
+    const int diamonds = Diamond::getInstance()->getDiamond();
+    nextVideo("watched");
+    press(bag, video);
+    const int commits = settings()->commitCount();
+    finishVideo();
+    EXPECT_EQ(settings()->commitCount(), commits + 1);
+    EXPECT_EQ(Diamond::getInstance()->getDiamond(), diamonds + 20);
     EXPECT_EQ(settings()->getIntegerForKey(FortuneWheel::kPendingKey, 0), -1);
+    again->removeFromParent();
+    step();
+    FortuneWheel* third = FortuneWheel::show(nullptr);
+    step();
+    EXPECT_EQ(popupIn<CongratulationLayer2>(third), nullptr) << "nothing is left to hand over";
 }
 
 }  // namespace
