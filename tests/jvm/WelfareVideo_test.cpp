@@ -172,6 +172,11 @@ TEST_F(WelfareVideoTest, ABagCutOffBeforeItsVideoIsOfferedAgainAndPaysOnce) {
     EXPECT_EQ(settings()->commitCount(), commits + 1);
     EXPECT_EQ(Diamond::getInstance()->getDiamond(), diamonds + 20);
     EXPECT_EQ(settings()->getIntegerForKey(FortuneWheel::kPendingKey, 0), -1);
+    // The bag's reward popup (on the scene, holding the wheel among the receivers it gives back) goes first.
+    CongratulationLayer* reward = popupIn<CongratulationLayer>(scene);
+    ASSERT_NE(reward, nullptr);
+    reward->close();
+    step(60);
     again->removeFromParent();
     step();
     FortuneWheel* third = FortuneWheel::show(nullptr);
