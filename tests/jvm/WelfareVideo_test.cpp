@@ -41,6 +41,15 @@ protected:
         layer->onButtonClick(button, engine::ui::Widget::TouchEventType::BEGAN);
         layer->onButtonClick(button, engine::ui::Widget::TouchEventType::ENDED);
     }
+    // Opens the wheel and spins it onto the first-prize bag, to the end of the turn.
+    FortuneWheel* spinOntoTheFirstPrizeBag() {
+        FortuneWheel* wheel = FortuneWheel::show(nullptr);
+        step();
+        seedForDraw(1006, 500);
+        EXPECT_TRUE(tap("btn_draw"));
+        step(370);
+        return wheel;
+    }
     static void setCount(const std::string& name, int n) {
         settings()->setIntegerForKey(AdsRewardDataManager::itemKey(name) + "_COUNT_SUFIX", n);
     }
@@ -129,11 +138,7 @@ TEST_F(WelfareVideoTest, ARefusedWheelVideoGivesTheButtonBackWithATip) {
 }
 
 TEST_F(WelfareVideoTest, ABagWonWithAVideoReadyOpensTheGiftBagPopup) {
-    FortuneWheel* wheel = FortuneWheel::show(nullptr);
-    step();
-    seedForDraw(1006, 500);  // the first-prize bag
-    ASSERT_TRUE(tap("btn_draw"));
-    step(370);
+    FortuneWheel* wheel = spinOntoTheFirstPrizeBag();
     CongratulationLayer2* bag = popupIn<CongratulationLayer2>(wheel);
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->getDisplayMap(), (std::map<std::string, int>{{"coin", 30}, {"diamond", 20}}));
@@ -146,11 +151,7 @@ TEST_F(WelfareVideoTest, ABagWonWithAVideoReadyOpensTheGiftBagPopup) {
 // kill) is offered again at the next opening; watched, its grant and the
 // cleared sector reach the file in one commit.
 TEST_F(WelfareVideoTest, ABagCutOffBeforeItsVideoIsOfferedAgainAndPaysOnce) {
-    FortuneWheel* wheel = FortuneWheel::show(nullptr);
-    step();
-    seedForDraw(1006, 500);  // the first-prize bag
-    ASSERT_TRUE(tap("btn_draw"));
-    step(370);
+    FortuneWheel* wheel = spinOntoTheFirstPrizeBag();
     ASSERT_NE(popupIn<CongratulationLayer2>(wheel), nullptr);
     wheel->removeFromParent();
     step();
