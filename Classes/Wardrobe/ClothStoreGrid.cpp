@@ -179,8 +179,8 @@ void ClothStoreLayer::showPropDetails() {
     popuplayout::setPicture(_rootNode, "lv1", rarityPicture(_curProp), kOwner);
     popuplayout::setText(_rootNode, "txt_had2", std::to_string(_curProp->getCounts()), kOwner);
     popuplayout::setText(_rootNode, "Text_1", _curProp->getName(), kOwner);
-    popuplayout::setText(buy, "txt_gold",
-            std::to_string(_payByGold ? _curProp->getGoldNeed() : _curProp->getDiamondNeed()), kOwner);
+    const int price = _payByGold ? _curProp->getGoldNeed() : _curProp->getDiamondNeed();
+    popuplayout::setText(buy, "txt_gold", std::to_string(price), kOwner);
     std::vector<FeatureData> features;
     if (auto* decoration = dynamic_cast<DecorationProp*>(_curProp)) decoration->getFeatureDatasOrdered(features);
     for (int i = 1; i <= 8 && i <= static_cast<int>(features.size()); ++i) {
